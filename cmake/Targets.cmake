@@ -1,0 +1,57 @@
+# Every target takes the sources of its own folder, so adding a file needs no edit of a build file.
+
+function(trunel_add_subdirectories root)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${root}/*/CMakeLists.txt)
+    foreach(folder IN LISTS ARGN)
+        if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${root}/${folder}/CMakeLists.txt)
+            add_subdirectory(${root}/${folder})
+        endif()
+    endforeach()
+endfunction()
+
+# The files of one folder are compiled together, which makes a cold build several times faster. The price:
+# names in anonymous namespaces must be unique within a folder.
+function(trunel_add_sources target unity)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} *.cpp)
+    list(REMOVE_ITEM sources main.cpp)
+    target_sources(${target} PRIVATE ${sources})
+    if(unity AND TRUNEL_UNITY)
+        set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+        foreach(source IN LISTS sources)
+            get_filename_component(folder ${target}/${source} DIRECTORY)
+            string(REPLACE / _ group ${folder})
+            set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+        endforeach()
+    endif()
+endfunction()
+
+# trunel_library(<name> [NO_UNITY] [PUBLIC <library>...] [PRIVATE <library>...]) makes trunel_<name>.
+function(trunel_library name)
+    cmake_parse_arguments(arg "NO_UNITY" "" "PUBLIC;PRIVATE" ${ARGN})
+    add_library(trunel_${name} STATIC)
+    if(arg_NO_UNITY)
+        trunel_add_sources(trunel_${name} OFF)
+    else()
+        trunel_add_sources(trunel_${name} ON)
+    endif()
+    target_include_directories(trunel_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(trunel_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+endfunction()
+
+# trunel_tests(<name> <library>...) makes the program test_<name> of this folder's tests.
+function(trunel_tests name)
+    add_executable(test_${name})
+    trunel_add_sources(test_${name} ON)
+    target_link_libraries(test_${name} PRIVATE trunel_test_support GTest::gmock_main ${ARGN})
+    set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+    gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        NO_PRETTY_VALUES PROPERTIES TIMEOUT 180)
+endfunction()
+
+# trunel_bench(<name> <library>...) makes the program bench_<name> of this folder's benchmarks.
+function(trunel_bench name)
+    add_executable(bench_${name})
+    trunel_add_sources(bench_${name} ON)
+    target_link_libraries(bench_${name} PRIVATE trunel_bench_support trunel_test_support ${ARGN})
+    set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench/bin)
+endfunction()
