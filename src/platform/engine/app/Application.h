@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/engine/core/Host.h"
+
+#include <string>
+
+namespace Trunel::Engine {
+
+class Application {
+public:
+    static RuntimePlatform GetPlatform();
+
+    // Absolute, and without a trailing "/".
+    static std::string GetDataPath();
+    static std::string GetPersistentDataPath();
+    static std::string GetStreamingAssetsPath();
+
+    /// Frames a second that the main loop aims at; 0 or less leaves it to the platform.
+    static int GetTargetFrameRate();
+    static void SetTargetFrameRate(int framesPerSecond);
+
+    /// Asks the main loop to quit after this frame.
+    static void Quit();
+    static bool IsQuitRequested();
+};
+
+} // namespace Trunel::Engine

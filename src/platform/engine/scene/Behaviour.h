@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/engine/scene/Component.h"
+
+namespace Trunel::Engine {
+
+/// A component that the engine calls. What a callback throws goes to the console, and the frame goes on.
+///
+/// In order: OnCreate, once, as soon as the scene object is active; OnEnable; OnStart, once, before the first OnFrame;
+/// OnFrame and OnLateFrame in every frame, oldest behaviour first; OnDisable; OnDestroyed, if OnCreate ran.
+class Behaviour : public Component {
+public:
+    bool IsEnabled() const { return m_IsEnabled; }
+    void SetEnabled(bool isEnabled);
+    /// Between OnEnable and OnDisable.
+    bool IsActiveAndEnabled() const { return m_IsRunning; }
+
+    /// Lists "Enabled". An override calls it first.
+    void Describe(Fields& fields) override;
+
+    virtual void OnAppPause(bool /*isPaused*/) {}
+    virtual void OnAppQuit() {}
+
+protected:
+    Behaviour() = default;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroyed() {}
+
+private:
+    friend class World;
+
+    // Reaching one of these tells the engine that the behaviour has no such step, and it is not called again. They
+    // are private so that an override cannot call them by mistake.
+    virtual void OnFrame() { m_FrameStep.IsWanted = false; }
+    virtual void OnLateFrame() { m_LateFrameStep.IsWanted = false; }
+
+    void RefreshActivity() final;
+    void Dispose() final;
+
+    struct Step {
+        bool IsWanted = true;
+        bool IsListed = false;
+    };
+
+    bool m_IsEnabled = true;
+    bool m_IsCreated = false;
+    bool m_IsRunning = false;
+    bool m_IsStarted = false;
+    Step m_FrameStep;
+    Step m_LateFrameStep;
+};
+
+} // namespace Trunel::Engine
