@@ -1,6 +1,7 @@
 #include "kernel/log/Log.h"
 
 #include "kernel/core/QoException.h"
+#include "kernel/log/MobileLogHelper.h"
 
 #include <mutex>
 
@@ -11,6 +12,16 @@ std::mutex s_LogHelperLock;
 std::shared_ptr<ILogHelper> s_LogHelper;
 
 } // namespace
+
+void Log::InitLogger(const std::optional<ValueMap>& configs)
+{
+    // The earlier helper goes first, since within one second both would write to the same file.
+    SetHelper(nullptr);
+    const auto helper = std::make_shared<MobileLogHelper>();
+    SetHelper(helper);
+    if (configs)
+        helper->SetConfigs(*configs);
+}
 
 void Log::InitEditorLog(std::string_view)
 {

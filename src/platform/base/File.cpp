@@ -70,6 +70,16 @@ std::size_t File::Read(std::int64_t offset, std::span<std::uint8_t> buffer) cons
     return total;
 }
 
+Bytes File::ReadAll() const
+{
+    ByteBuffer buffer(Size());
+    if (Read(0, buffer) < buffer.size()) {
+        errno = EIO;
+        Fail("read all of");
+    }
+    return Bytes(std::move(buffer));
+}
+
 void File::Write(std::int64_t offset, ByteSpan bytes)
 {
     while (!bytes.empty()) {
@@ -92,17 +102,6 @@ void File::Sync()
 {
     if (RetryInterrupted([&] { return fsync(m_Descriptor); }) < 0)
         Fail("sync");
-}
-
-Bytes File::ReadAll(const std::filesystem::path& path)
-{
-    const File file(path, Mode::Read);
-    ByteBuffer buffer(file.Size());
-    if (file.Read(0, buffer) < buffer.size()) {
-        errno = EIO;
-        file.Fail("read all of");
-    }
-    return Bytes(std::move(buffer));
 }
 
 void File::WriteAll(const std::filesystem::path& path, ByteSpan bytes)

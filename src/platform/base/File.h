@@ -26,12 +26,14 @@ public:
     std::int64_t Size() const;
     /// Fills `buffer`, unless the file ends first. Returns how much was read.
     std::size_t Read(std::int64_t offset, std::span<std::uint8_t> buffer) const;
+    /// Fewer bytes than the file's size promised are an error.
+    Bytes ReadAll() const;
     void Write(std::int64_t offset, ByteSpan bytes);
     void Truncate();
     /// Returns once the content would survive a power cut.
     void Sync();
 
-    static Bytes ReadAll(const std::filesystem::path& path);
+    static Bytes ReadAll(const std::filesystem::path& path) { return File(path, Mode::Read).ReadAll(); }
     static void WriteAll(const std::filesystem::path& path, ByteSpan bytes);
     /// Like WriteAll, but the file holds all of its old content or all of the new at every moment, and the new
     /// content is on disk when the call returns.

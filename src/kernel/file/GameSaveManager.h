@@ -1,0 +1,45 @@
+#pragma once
+
+#include "kernel/file/FileManager.h"
+
+namespace Trunel {
+
+/// Where the texts of the save slots are kept.
+class GameSaveSlotBase {
+public:
+    virtual ~GameSaveSlotBase() = default;
+
+    virtual void SaveGameToSlot(std::string_view slotName, std::string_view data) = 0;
+    virtual void DeleteGameInSlot(std::string_view slotName) = 0;
+    virtual NullableString GetGameSaveSlotData(std::string_view slotName) = 0;
+};
+
+/// One file per slot. A slot holds its whole old text or its whole new one at every moment; one that was never
+/// saved reads as "".
+class DefaultGameSaveSlot final : public GameSaveSlotBase {
+public:
+    explicit DefaultGameSaveSlot(std::shared_ptr<FileManager> fileManager) : m_FileManager(std::move(fileManager)) {}
+
+    void SaveGameToSlot(std::string_view slotName, std::string_view data) override;
+    void DeleteGameInSlot(std::string_view slotName) override;
+    NullableString GetGameSaveSlotData(std::string_view slotName) override;
+
+private:
+    std::shared_ptr<FileManager> m_FileManager;
+};
+
+/// Chooses the kind of slot.
+class GameSaveManager {
+public:
+    explicit GameSaveManager(std::shared_ptr<FileManager> fileManager)
+        : m_GameSaveSlot(std::make_unique<DefaultGameSaveSlot>(std::move(fileManager)))
+    {
+    }
+
+    GameSaveSlotBase& GetSlots() const { return *m_GameSaveSlot; }
+
+private:
+    std::unique_ptr<GameSaveSlotBase> m_GameSaveSlot;
+};
+
+} // namespace Trunel
