@@ -20,7 +20,10 @@ template <class Target, class Getter, class Setter, class Aim>
 class PropertyTween final : public Tween {
 public:
     PropertyTween(Target& target, Getter get, Setter set, Aim aim, float duration)
-        : Tween(duration, &target), m_Object(target), m_Set(std::move(set)), m_Get(std::move(get)),
+        : Tween(duration, &target),
+          m_Object(target),
+          m_Set(std::move(set)),
+          m_Get(std::move(get)),
           m_Aim(std::move(aim))
     {
     }

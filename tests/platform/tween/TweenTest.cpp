@@ -226,7 +226,8 @@ TEST_F(TweenTest, ASequenceStartsEachMemberFromWhatCameBeforeAndPlaysBackwards)
     second->SetCallback(TweenEvent::Complete, [&] { ++completions; });
     EXPECT_EQ(sequence->GetDuration(), 3);
 
-    for (const auto& [seconds, x, scale] : {std::array<float, 3>{0.5, 2, 1}, {1, 6, 2.5}, {2, 10, 3}, {2, 2, 1}, {1, 0, 1}}) {
+    for (const auto& [seconds, x, scale] :
+         {std::array<float, 3>{0.5, 2, 1}, {1, 6, 2.5}, {2, 10, 3}, {2, 2, 1}, {1, 0, 1}}) {
         Pass(seconds);
         EXPECT_EQ(X(), x);
         EXPECT_EQ(Body.GetLocalScale(), Vector3(1, scale, 1));

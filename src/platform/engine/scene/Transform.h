@@ -32,6 +32,8 @@ public:
     Vector3 GetRight() const { return TransformDirection({1, 0, 0}); }
     Vector3 GetUp() const { return TransformDirection({0, 1, 0}); }
     Vector3 GetForward() const { return TransformDirection({0, 0, 1}); }
+    /// By the shortest rotation from the world's up, so any turn about that axis is lost.
+    void SetUp(Vector3 direction) { SetRotation(Math::FromToRotation({0, 1, 0}, direction)); }
 
     const Matrix4& GetLocalToWorld() const;
     Vector3 TransformPoint(Vector3 local) const { return GetLocalToWorld() * Vector4(local, 1); }
