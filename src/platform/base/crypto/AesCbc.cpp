@@ -34,7 +34,8 @@ AesCbc::AesCbc(Direction direction, ByteSpan key, ByteSpan iv) : m_State(std::ma
 
     EVP_CIPHER_CTX* context = m_State->Context.get();
     OpenSsl::Require(context &&
-                         EVP_CipherInit_ex2(context, CbcCipherFor(key), key.data(), iv.data(), m_State->IsEncrypting, nullptr) == 1 &&
+                         EVP_CipherInit_ex2(context, CbcCipherFor(key), key.data(), iv.data(), m_State->IsEncrypting,
+                                            nullptr) == 1 &&
                          EVP_CIPHER_CTX_set_padding(context, 0) == 1,
                      "AES is not available.");
 }

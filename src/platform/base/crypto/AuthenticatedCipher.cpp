@@ -8,9 +8,9 @@ namespace {
 OpenSsl::CipherContext StartGcm(bool isSealing, ByteSpan key, ByteSpan nonce, ByteSpan associatedData)
 {
     OpenSsl::CipherContext context(EVP_CIPHER_CTX_new());
-    OpenSsl::Require(
-        context && EVP_CipherInit_ex2(context.get(), EVP_aes_256_gcm(), key.data(), nonce.data(), isSealing, nullptr) == 1,
-        "AES-GCM is not available.");
+    OpenSsl::Require(context && EVP_CipherInit_ex2(context.get(), EVP_aes_256_gcm(), key.data(), nonce.data(),
+                                                   isSealing, nullptr) == 1,
+                     "AES-GCM is not available.");
     OpenSsl::Update(context.get(), associatedData, nullptr);
     return context;
 }
@@ -30,8 +30,8 @@ ByteBuffer AuthenticatedCipher::Seal(const Nonce& nonce, ByteSpan plaintext, Byt
     const OpenSsl::CipherContext context = StartGcm(true, m_Key, nonce, associatedData);
     ByteBuffer sealed(plaintext.size() + TagSize);
     OpenSsl::Update(context.get(), plaintext, sealed.data());
-    OpenSsl::Require(FinishGcm(context.get()) &&
-                         EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_AEAD_GET_TAG, TagSize, &sealed[plaintext.size()]) == 1,
+    OpenSsl::Require(FinishGcm(context.get()) && EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_AEAD_GET_TAG, TagSize,
+                                                                     &sealed[plaintext.size()]) == 1,
                      "The cipher failed.");
     return sealed;
 }

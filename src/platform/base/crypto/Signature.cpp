@@ -84,8 +84,9 @@ SigningKey SigningKey::FromPem(std::string_view text)
 std::string SigningKey::ToPem() const
 {
     const OpenSsl::Key key = ImportKey<EVP_PKEY_new_raw_private_key>(m_Key);
-    return WritePem(
-        [&](BIO* stream) { return PEM_write_bio_PrivateKey(stream, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
+    return WritePem([&](BIO* stream) {
+        return PEM_write_bio_PrivateKey(stream, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+    });
 }
 
 PublicKey SigningKey::GetPublicKey() const

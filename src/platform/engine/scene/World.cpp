@@ -50,6 +50,13 @@ void World::DestroyDoomed()
     while (!m_Doomed.empty() || !m_Graveyard.empty()) {
         for (const Handle<Object> doomed : std::exchange(m_Doomed, {}))
             DestroyImmediate(doomed.Get());
+        FreeDestroyed();
+    }
+}
+
+void World::FreeDestroyed()
+{
+    while (!m_Graveyard.empty()) {
         for (std::unique_ptr<Object>& object : std::exchange(m_Graveyard, {}))
             object.reset();
     }

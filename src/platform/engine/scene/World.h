@@ -25,6 +25,8 @@ public:
 
     void DestroyAtEndOfFrame(Object& object) { m_Doomed.emplace_back(object); }
     void DestroyDoomed();
+    /// Frees what has been destroyed, ahead of the end of the frame. Only for where no object's callback is running.
+    void FreeDestroyed();
     void DestroyAll();
 
     /// Takes a behaviour that has just begun to run into the frame loop.
