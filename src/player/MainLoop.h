@@ -1,0 +1,13 @@
+#pragma once
+
+#include "player/Options.h"
+
+namespace Trunel::Player {
+
+/// From here on SIGINT and SIGTERM end the main loop rather than the process.
+void CatchQuitSignals();
+
+/// Steps frames until the game, the window or a signal asks to quit, or the last of the options' frames has run.
+void RunMainLoop(Engine::Host& host, const Options& options);
+
+} // namespace Trunel::Player

@@ -1,0 +1,55 @@
+#include "player/StartScene.h"
+
+#include "kernel/config/ConfigComponent.h"
+#include "kernel/core/BaseComponent.h"
+#include "kernel/core/InitComponent.h"
+#include "kernel/file/FileComponent.h"
+#include "kernel/util/TextUtil.h"
+#include "platform/engine/scene/Fields.h"
+#include "platform/engine/scene/Scene.h"
+#include "platform/engine/scene/SceneObject.h"
+#include "startup/ProcedureComponent.h"
+
+namespace Trunel::Player {
+namespace {
+
+/// Their per-frame steps run in this order.
+void AddComponents(Engine::SceneObject& runtime)
+{
+    // First, because it starts the log.
+    runtime.AddComponent<BaseComponent>();
+    runtime.AddComponent<ConfigComponent>();
+    runtime.AddComponent<FileComponent>();
+    runtime.AddComponent<ProcedureComponent>();
+    runtime.AddComponent<InitComponent>();
+}
+
+void ApplySettings(const Engine::SceneObject& runtime, const std::string& typeName, const Value& settings)
+{
+    const std::vector<QoComponentBase*> components = runtime.GetComponents<QoComponentBase>();
+    const auto found = std::ranges::find(components, typeName, [](auto* c) { return c->GetType().GetName(); });
+    if (found == components.end())
+        throw FormatError(TextUtil::Format("There is no component \"{0}\".", typeName));
+    try {
+        Engine::Fields::Load(**found, settings);
+    } catch (const FormatError& error) {
+        throw FormatError(TextUtil::Format("{0}: {1}", typeName, error.what()));
+    }
+}
+
+} // namespace
+
+void CreateStartScene(const Value& app)
+{
+    Engine::Scenes::Create(app["StartScene"].AsString("Assets/Resources/Start.scene"));
+
+    // Inactive until the settings are in, so that OnCreate sees them.
+    Engine::SceneObject& runtime = Engine::SceneObject::Create("Trunel");
+    runtime.SetActive(false);
+    AddComponents(runtime);
+    for (const auto& [typeName, settings] : app["Components"].AsMap())
+        ApplySettings(runtime, typeName, settings);
+    runtime.SetActive(true);
+}
+
+} // namespace Trunel::Player
