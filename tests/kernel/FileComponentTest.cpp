@@ -1,0 +1,184 @@
+#include "kernel/file/FileComponent.h"
+
+#include "support/TestEngine.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <random>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace Trunel {
+namespace {
+
+struct FileService : testing::Test, Testing::TestEngine {
+    FileService() { Files.InitComponent(); }
+
+    /// Only a closed file can be moved.
+    bool IsOpen(const std::string& path) { return !(Files.MoveFile(path, "moved") && Files.MoveFile("moved", path)); }
+
+    FileComponent& Files = Add<FileComponent>();
+};
+
+TEST_F(FileService, ReadingCreatesAndWritingReplacesOrAppends)
+{
+    EXPECT_EQ(Files.ListFiles("a"), std::nullopt);
+    EXPECT_EQ(Files.GetFileString("a/b/c"), "");
+    Files.SetFileString("a/b/c", "a longer text");
+    Files.SetFileString("/a/b/c", "short");
+    Files.AppendFileString("a/b/c", "中");
+    EXPECT_EQ(DataDir.Read("a/b/c"), "short中");
+    EXPECT_EQ(Files.ListDirectories("a"), std::vector<std::string>{"a/b"});
+    EXPECT_EQ(Files.ListFiles("/a/b"), std::vector<std::string>{"a/b/c"});
+}
+
+TEST_F(FileService, BufferOperationsMoveAtMostSoManyChunks)
+{
+    ByteBuffer content(5000);
+    std::ranges::generate(content, std::mt19937(1));
+    EXPECT_EQ(Files.AppendFileBufferData("f", content, 0, 2), 2048);
+    EXPECT_EQ(Files.AppendFileBufferData("f", content, 2048, INT32_MAX), 2952);
+    EXPECT_EQ(Files.AppendFileBufferData("f", content, 5000), 0);
+    EXPECT_THROW(Files.AppendFileBufferData("f", content, -1), std::invalid_argument);
+
+    const struct {
+        int Offset, Seek, LoopTimes, Count;
+    } reads[] = {{0, 0, 1, 1024}, {7, 0, 3, 3072}, {0, 2500, 3, 2500}, {4900, 1, 3, 100},
+                 {0, 0, 0, 0},    {0, 5000, 1, 0}, {5000, 0, 1, 0}};
+    for (const auto& read : reads) {
+        ByteBuffer buffer(5000);
+        ASSERT_EQ(Files.ReadFileBufferData("f", buffer, read.Offset, read.Seek, read.LoopTimes), read.Count);
+        EXPECT_TRUE(std::ranges::equal(ByteSpan(buffer).subspan(read.Offset, read.Count),
+                                       ByteSpan(content).subspan(read.Seek, read.Count)));
+    }
+}
+
+TEST_F(FileService, ALockedFileIsNeitherClosedNorDeletedNorRecycled)
+{
+    Files.SetIsLock("locked", true);
+    EXPECT_FALSE(Files.IsLock("locked")) << "not open yet";
+    Files.SetFileString("locked", "x");
+    Files.SetFileString("idle", "x");
+    Files.SetIsLock("locked", true);
+
+    Step(1, 60);
+    EXPECT_TRUE(IsOpen("idle")) << "idleness goes by the wall clock";
+    FileComponent::FindFileManager()->SetFileObjectRecycleSec(0);
+    Step(1, 59);
+    EXPECT_TRUE(IsOpen("idle"));
+    Step(1, 1);
+    EXPECT_FALSE(IsOpen("idle"));
+
+    Files.CloseAllFiles();
+    Files.DeleteFile("locked");
+    EXPECT_TRUE(Console.Contains("locked Can't Close Because Locked!"));
+    EXPECT_TRUE(DataDir.Exists("locked") && Files.IsLock("locked"));
+    Files.SetIsLock("locked", false);
+    Files.DeleteFile("locked");
+    EXPECT_FALSE(Files.ExistsFile("locked"));
+}
+
+TEST_F(FileService, AMoveNeverOverwrites)
+{
+    DataDir.Write("a", "1");
+    DataDir.Write("b", "2");
+    EXPECT_FALSE(Files.MoveFile("a", "b"));
+    EXPECT_FALSE(Files.MoveFile("missing", "c"));
+    EXPECT_TRUE(Files.MoveFile("a", "new/folder/c"));
+    EXPECT_EQ(DataDir.Read("b") + DataDir.Read("new/folder/c"), "21");
+}
+
+TEST_F(FileService, AFileThatCannotBeOpenedIsReportedOnceUntilItIsClosed)
+{
+    DataDir.Write("blocked", "a file where the folder should be");
+    Files.AppendFileString("blocked/f", "dropped");
+    EXPECT_EQ(Files.GetFileString("blocked/f"), std::nullopt);
+    EXPECT_EQ(Console.Count("[Trunel] Generate FileStream Error: "), 1);
+
+    Files.DeleteFile("blocked");
+    Files.CloseFile("blocked/f");
+    EXPECT_EQ(Files.GetFileString("blocked/f"), "");
+}
+
+TEST_F(FileService, APathThatLeavesTheDataDirectoryIsRefused)
+{
+    AppDir.Write("outside", "untouched");
+    DataDir.Write("inside", "");
+    const std::string escape = "../" + AppDir.Path().filename().string() + "/outside";
+    for (const std::string& path : {escape, "/" + escape, "a/../" + escape, std::string("inside\0x", 8)}) {
+        EXPECT_THROW(Files.SetFileString(path, ""), std::invalid_argument);
+        EXPECT_THROW(Files.DeleteFile(path), std::invalid_argument);
+        EXPECT_THROW(Files.MoveFile("inside", path), std::invalid_argument);
+        EXPECT_THROW(Files.ListFiles(path), std::invalid_argument);
+        EXPECT_THROW(Files.SaveGameToSlot(path, ""), std::invalid_argument);
+    }
+    EXPECT_EQ(AppDir.Read("outside"), "untouched");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(DataDir.Path()), {}), 1);
+    EXPECT_NO_THROW(Files.SetFileString("a..b/..c", ""));
+}
+
+TEST_F(FileService, ASlotReadsWhatWasLastSaved)
+{
+    EXPECT_EQ(Files.GetGameSaveSlotData("s1"), "");
+    Files.SaveGameToSlot("s1", "存档");
+    EXPECT_EQ(Files.GetGameSaveSlotData("s1"), "存档");
+    EXPECT_EQ(DataDir.Read("SaveGames/s1.sav"), "存档");
+    Files.DeleteGameInSlot("s1");
+    EXPECT_EQ(Files.ListFiles("SaveGames"), std::vector<std::string>());
+}
+
+TEST_F(FileService, ASaveThatRunsOutOfSpaceFailsAndKeepsTheOldText)
+{
+    Files.SaveGameToSlot("s", "old");
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit tiny{8, 8};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        try {
+            Files.SaveGameToSlot("s", "more than fits");
+        } catch (const std::system_error&) {
+            _exit(0);
+        }
+        _exit(1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(Files.GetGameSaveSlotData("s"), "old");
+    EXPECT_EQ(Files.ListFiles("SaveGames").value().size(), 1U);
+}
+
+TEST_F(FileService, AProcessKilledWhileSavingLeavesAWholeSlot)
+{
+    const std::string texts[] = {std::string(300000, 'a'), std::string(200000, 'b')};
+    Files.SaveGameToSlot("s", texts[0]);
+    std::mt19937 random(3);
+    for (int round = 0; round < 40; ++round) {
+        int isSaving[2];
+        ASSERT_EQ(pipe(isSaving), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            close(isSaving[1]);
+            for (int i = round;; ++i)
+                Files.SaveGameToSlot("s", texts[i % 2]);
+        }
+        char none = 0;
+        close(isSaving[1]);
+        EXPECT_EQ(read(isSaving[0], &none, 1), 0);
+        close(isSaving[0]);
+        // Not a wait for anything: it spreads the kills over the steps of a save.
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        const std::string slot = DataDir.Read("SaveGames/s.sav");
+        ASSERT_TRUE(slot == texts[0] || slot == texts[1]) << slot.size() << " bytes in round " << round;
+    }
+}
+
+} // namespace
+} // namespace Trunel
