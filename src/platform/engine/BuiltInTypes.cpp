@@ -3,6 +3,12 @@
 #include "platform/engine/asset/SceneLoader.h"
 #include "platform/engine/asset/Template.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/effects/TextLabel.h"
+#include "platform/engine/render/Camera.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/render/PixelPerfectCamera.h"
+#include "platform/engine/render/RenderFormats.h"
+#include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/scene/ComponentTypes.h"
 #include "platform/engine/scene/Transform.h"
 
@@ -12,8 +18,10 @@ void RegisterBuiltInTypes()
 {
     SceneLoader::RegisterFormat();
     Template::RegisterFormat();
+    RegisterRenderFormats();
 
     ComponentTypes::Register<Transform>();
+    ComponentTypes::Register<Camera, PixelPerfectCamera, MeshFilter, MeshRenderer, SpriteRenderer, TextLabel>();
     ComponentTypes::Register<AudioListener, AudioSource>();
 }
 
