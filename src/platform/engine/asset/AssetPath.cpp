@@ -10,7 +10,7 @@ namespace {
 
 bool IsReference(std::string_view text)
 {
-    return text.starts_with(Root) && !GetExtension(text).empty() && !IsScene(text);
+    return text.starts_with(Root) && !GetExtension(text).empty() && !IsScene(text) && text.find('{') == text.npos;
 }
 
 void CollectReferences(const Value& value, std::set<std::string>& paths)

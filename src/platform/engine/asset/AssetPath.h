@@ -25,7 +25,7 @@ std::string GetName(std::string_view path);
 std::string GetExtension(std::string_view path);
 
 /// The assets that a JSON document refers to: every text in it that is the path of a file under "Assets/", but for
-/// scenes, which are only ever loaded on request. Sorted, and each once.
+/// scenes, which are only ever loaded on request, and patterns with a "{0}". Sorted, and each once.
 std::vector<std::string> FindReferences(const Value& document);
 
 } // namespace Trunel::Engine::AssetPath
