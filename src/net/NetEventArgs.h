@@ -1,0 +1,25 @@
+#pragma once
+
+#include "kernel/pool/EventArgs.h"
+#include "platform/base/Bytes.h"
+#include "platform/base/Value.h"
+
+namespace Trunel {
+
+struct WebRequestSuccess {
+    std::string Url;
+    Bytes Result;
+    float Duration = 0;
+    Trunel::UserData UserData;
+};
+
+struct WebRequestFailure {
+    std::string Url;
+    std::string ErrorMessage;
+    Trunel::UserData UserData;
+};
+
+struct WebRequestSuccessEventArgs : EventArgs<WebRequestSuccessEventArgs, WebRequestSuccess> {};
+struct WebRequestFailureEventArgs : EventArgs<WebRequestFailureEventArgs, WebRequestFailure> {};
+
+} // namespace Trunel
