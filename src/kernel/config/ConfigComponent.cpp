@@ -12,6 +12,7 @@ void ConfigComponent::InitComponent()
     InitConfigManager();
     m_ConfigManager->SetGameConfigLoader(std::make_unique<GameConfigLoader>(m_GameConfigPath));
     m_ConfigManager->SetUserConfigLoader(std::make_unique<UserConfigLoader>());
+    m_ConfigManager->SetWebUpdateConfigLoader(std::make_unique<WebUpdateConfigLoader>());
 }
 
 void ConfigComponent::Describe(Engine::Fields& fields)
@@ -34,6 +35,18 @@ NullableString ConfigComponent::LoadLocalUpdateConfig(std::string_view keyName)
 NullableString ConfigComponent::GetBranch()
 {
     return m_ConfigManager ? m_ConfigManager->GetBranch() : std::nullopt;
+}
+
+void ConfigComponent::InitWebUpdateConfig(InitWebConfigCompleteCallback callback)
+{
+    // A manager without loaders tells the caller so.
+    ConfigManager uninitialised;
+    (m_ConfigManager ? *m_ConfigManager : uninitialised).InitWebUpdateConfig(std::move(callback));
+}
+
+NullableString ConfigComponent::LoadWebUpdateConfig(std::string_view keyName)
+{
+    return m_ConfigManager ? m_ConfigManager->LoadWebUpdateConfig(keyName) : std::nullopt;
 }
 
 NullableString GameConfig::GetText(std::string_view configName, std::string_view sessionName, std::string_view keyName)

@@ -26,6 +26,11 @@ public:
     bool IsBeta() { return m_ConfigManager && m_ConfigManager->IsBranch("beta"); }
     bool IsStable() { return m_ConfigManager && m_ConfigManager->IsBranch("stable"); }
 
+    /// Loads the web update configuration, from its local override or else from the CDN.
+    void InitWebUpdateConfig(InitWebConfigCompleteCallback callback);
+    NullableString LoadWebUpdateConfig(std::string_view keyName);
+    NullableString GetWebPatchVersion() { return LoadWebUpdateConfig("PatchVersion"); }
+
 protected:
     virtual void InitConfigManager() { m_ConfigManager = std::make_unique<ConfigManager>(); }
 

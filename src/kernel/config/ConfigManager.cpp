@@ -1,6 +1,7 @@
 #include "kernel/config/ConfigManager.h"
 
 #include "kernel/log/Log.h"
+#include "platform/base/FormatError.h"
 
 namespace Trunel {
 
@@ -16,6 +17,13 @@ void ConfigManager::SetUserConfigLoader(std::unique_ptr<IConfigLoader> loader)
     if (!loader)
         return Log::Fatal("User Config Loader Can't be null!");
     m_UserConfigLoader = std::move(loader);
+}
+
+void ConfigManager::SetWebUpdateConfigLoader(std::unique_ptr<WebUpdateConfigLoader> loader)
+{
+    if (!loader)
+        return Log::Fatal("Web Update Config Loader Can't be null!");
+    m_WebUpdateConfigLoader = std::move(loader);
 }
 
 NullableString ConfigManager::LoadGameConfig(std::string_view configName, std::string_view sessionName,
@@ -34,6 +42,37 @@ NullableString ConfigManager::LoadLocalUpdateConfig(std::string_view keyName)
 bool ConfigManager::IsBranch(std::string_view word)
 {
     return Strings::ToLower(GetBranch().value_or("")).find(word) != std::string::npos;
+}
+
+void ConfigManager::InitWebUpdateConfig(InitWebConfigCompleteCallback callback)
+{
+    if (!m_WebUpdateConfigLoader) {
+        const std::string error = "Web Update Config Loader is null!";
+        Log::Error("[Trunel] {0}", error);
+        return Call(callback, false, error);
+    }
+    const NullableString branch = GetWebUpdateBranch();
+    const auto setting = [&](std::string_view keyName) {
+        return branch ? LoadGameConfig(LocalUpdateConfigFileName, *branch, keyName).value_or("") : "";
+    };
+    Log::Info("[Trunel] Init Web Update Config Start, Branch is {0}", branch);
+
+    m_InitWebConfigCompleteCallback = std::move(callback);
+    m_WebUpdateConfigLoader->SetCDNRootUrl(setting("MajorCdnKeyRootUrl"));
+    m_WebUpdateConfigLoader->SetLoadWebUpdateConfigCompleteCallback(
+        std::bind_front(&ConfigManager::OnLoadWebUpdateConfigComplete, this));
+    if (const std::string local = setting("LocalWebUpdateIniPath"); WebUpdateConfigLoader::HasLocalConfig(local))
+        m_WebUpdateConfigLoader->LoadLocalWebUpdateConfig(local);
+    else
+        m_WebUpdateConfigLoader->LoadConfig(setting("WebUpdateIniPath"));
+}
+
+NullableString ConfigManager::LoadWebUpdateConfig(std::string_view keyName) const
+{
+    if (m_WebUpdateConfigData)
+        return m_WebUpdateConfigData->GetSessionKeyValue(WebUpdateConfigSessionName, keyName);
+    Log::Warning("[Trunel] Web Update Config Has Not Loaded! KeyName: {0}", keyName);
+    return std::nullopt;
 }
 
 void ConfigManager::SetEditorConfigLoader(std::unique_ptr<IConfigLoader>)
@@ -74,6 +113,38 @@ const ConfigData* ConfigManager::GetGameConfigData(std::string_view configName)
     ConfigData data{std::string(configName)};
     data.Parse(m_GameConfigLoader->LoadConfig(configName).value_or(""));
     return &m_GameConfigDatas.emplace(configName, std::move(data)).first->second;
+}
+
+NullableString ConfigManager::GetWebUpdateBranch()
+{
+    const std::string path = LoadLocalUpdateConfig("LocalProjectEnv").value_or("");
+    const NullableString local =
+        WebUpdateConfigLoader::HasLocalConfig(path) ? WebUpdateConfigLoader::LoadLocalProjectEnvBranch(path) : "";
+    return Strings::IsNullOrEmpty(local) ? GetBranch() : local;
+}
+
+void ConfigManager::OnLoadWebUpdateConfigComplete(bool isSuccess, const std::string& configName,
+                                                  const NullableString& data, const NullableString& errorMessage)
+{
+    const NullableString error = isSuccess ? AdoptWebUpdateConfig(configName, *data) : errorMessage;
+    if (error)
+        Log::Error("[Trunel] Load Web Update Config Error: {0}", error);
+    CallOnce(m_InitWebConfigCompleteCallback, !error, error);
+}
+
+NullableString ConfigManager::AdoptWebUpdateConfig(const std::string& configName, std::string_view text)
+{
+    ConfigData data(configName);
+    try {
+        data.Parse(text);
+    } catch (const FormatError& error) {
+        return error.what();
+    }
+    // Nearly any text parses, a captive portal's page included.
+    if (!data.GetSession(WebUpdateConfigSessionName))
+        return TextUtil::Format("{0} has no [{1}] session.", configName, WebUpdateConfigSessionName);
+    m_WebUpdateConfigData = std::move(data);
+    return std::nullopt;
 }
 
 } // namespace Trunel
