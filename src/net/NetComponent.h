@@ -8,6 +8,8 @@
 
 namespace Trunel {
 
+class ProtoManager;
+class SocketManager;
 class WebRequestManager;
 
 /// The way to the network. Everything is answered on the main thread, from the component's step of the frame.
@@ -34,13 +36,33 @@ public:
     void RequestResource(const NullableString& url, WebRequestCallbacks webRequestCallbacks, UserData userData = {});
     void SetMaxWebRequestCount(int maxWebRequestCount);
 
+    /// There is one socket at a time. It is heard of from the next frame on: SocketStateOpen, its messages, and then
+    /// exactly one of SocketStateClose and SocketStateError.
+    void SocketConnect(const NullableString& address, std::uint16_t port);
+    void SocketSend(ByteSpan message);
+    void SocketClose();
+    /// Closes the socket without any further event, and makes room for the next at once.
+    void SocketDestroy();
+    void SetSocketPacketPerFrame(int socketPacketPerFrame);
+
+    void InitProto(CompleteCallback complete, ProgressCallback progress);
+    /// Null when there is no such schema.
+    std::optional<Bytes> LoadProtoData(std::string_view fileName);
+    void ClearAllProto();
+
     EventHandler<NetComponent, WebRequestSuccessEventArgs> HttpGetSuccess;
     EventHandler<NetComponent, WebRequestFailureEventArgs> HttpGetFailure;
     EventHandler<NetComponent, WebRequestSuccessEventArgs> HttpPostSuccess;
     EventHandler<NetComponent, WebRequestFailureEventArgs> HttpPostFailure;
+    EventHandler<NetComponent, SocketOpenEventArgs> SocketStateOpen;
+    EventHandler<NetComponent, SocketCloseEventArgs> SocketStateClose;
+    EventHandler<NetComponent, SocketErrorEventArgs> SocketStateError;
+    EventHandler<NetComponent, SocketReceiveEventArgs> SocketReceveMessages;
 
 protected:
     virtual void InitWebRequestManager();
+    virtual void InitSocketManager();
+    virtual void InitProtoManager();
 
     void OnDestroyed() override;
 
@@ -53,7 +75,10 @@ private:
     auto Raising(EventHandler<NetComponent, Args>& event);
 
     int m_MaxWebRequestCount = 10;
+    int m_SocketPacketPerFrame = 50;
     std::unique_ptr<WebRequestManager> m_WebRequestManager;
+    std::unique_ptr<SocketManager> m_SocketManager;
+    std::unique_ptr<ProtoManager> m_ProtoManager;
 };
 
 } // namespace Trunel

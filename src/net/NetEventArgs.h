@@ -19,7 +19,20 @@ struct WebRequestFailure {
     Trunel::UserData UserData;
 };
 
+struct SocketEnd {
+    int ErrorCode = 0;
+    std::string ErrorMessage;
+};
+
+struct SocketMessages {
+    std::vector<Bytes> Messages;
+};
+
 struct WebRequestSuccessEventArgs : EventArgs<WebRequestSuccessEventArgs, WebRequestSuccess> {};
 struct WebRequestFailureEventArgs : EventArgs<WebRequestFailureEventArgs, WebRequestFailure> {};
+struct SocketOpenEventArgs : EventArgs<SocketOpenEventArgs> {};
+struct SocketCloseEventArgs : EventArgs<SocketCloseEventArgs, SocketEnd> {};
+struct SocketErrorEventArgs : EventArgs<SocketErrorEventArgs, SocketEnd> {};
+struct SocketReceiveEventArgs : EventArgs<SocketReceiveEventArgs, SocketMessages> {};
 
 } // namespace Trunel

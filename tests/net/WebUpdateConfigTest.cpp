@@ -105,7 +105,8 @@ TEST_F(WebUpdateConfigTest, TheCallbackMayTryAgain)
     Config->InitWebUpdateConfig([this](bool isSuccess, auto&) {
         EXPECT_FALSE(isSuccess);
         Cdn.Start();
-        Config->InitWebUpdateConfig([this](bool, const NullableString& error) { Heard.push_back(error.value_or("ok")); });
+        Config->InitWebUpdateConfig(
+            [this](bool, const NullableString& error) { Heard.push_back(error.value_or("ok")); });
     });
     ASSERT_TRUE(StepUntilHeard(1));
     EXPECT_EQ(Heard[0], "ok");
