@@ -1,0 +1,18 @@
+#include "bindings/Bindings.h"
+
+// Each is defined in the file of its name. They are declared here rather than in a header, so that a new area
+// recompiles no other.
+namespace Trunel::Bindings {
+
+void BindEngine(Lua::Api& api);
+void BindKernel(Lua::Api& api);
+
+Lua::Api CreateApi()
+{
+    Lua::Api api;
+    BindEngine(api);
+    BindKernel(api);
+    return api;
+}
+
+} // namespace Trunel::Bindings

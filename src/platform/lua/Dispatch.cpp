@@ -1,0 +1,176 @@
+#include "platform/lua/Dispatch.h"
+
+#include "platform/lua/Boundary.h"
+#include "platform/lua/Stack.h"
+#include "platform/lua/State.h"
+
+#include <fmt/format.h>
+#include <lua.hpp>
+
+namespace Trunel::Lua::Dispatch {
+namespace {
+
+std::string NameArgument(const MemberInfo& member, int index)
+{
+    if (index < 0)
+        return "table entry";
+    const bool hasSelf = member.Kind == MemberKind::Method || member.Kind == MemberKind::Property;
+    if (hasSelf && index == 1)
+        return "self";
+    if (member.Kind == MemberKind::Property || member.Kind == MemberKind::StaticProperty)
+        return "value";
+    return fmt::format("argument #{}", hasSelf ? index - 1 : index);
+}
+
+std::string DescribeFailure(const MemberInfo& member, const std::exception& error)
+{
+    if (const auto* bad = dynamic_cast<const Stack::BadValue*>(&error))
+        return fmt::format("{}: bad {} ({})", member.FullName, NameArgument(member, bad->Index), error.what());
+    return fmt::format("{}: {}", member.FullName, error.what());
+}
+
+template <class Body>
+int RunAs(lua_State* lua, const MemberInfo& member, Body body)
+{
+    const auto guarded = [&] {
+        // Scripts' finalizers run while the state closes, when what they would call is coming apart.
+        if (State::Of(lua).IsClosing()) [[unlikely]]
+            throw LuaException("the Lua state is closing");
+        return body();
+    };
+    return AtBoundary(lua, guarded, [&](const std::exception& error) { return DescribeFailure(member, error); });
+}
+
+int Run(lua_State* lua, const Overload& overload)
+{
+    return overload.Type->Run(lua, overload.Target.data());
+}
+
+int CountParameters(const Overload& overload)
+{
+    return static_cast<int>(overload.Type->Parameters.size());
+}
+
+/// The stack index of the first parameter that has a default.
+int FindFirstDefault(const Overload& overload)
+{
+    return CountParameters(overload) - static_cast<int>(overload.Defaults.size()) + 1;
+}
+
+bool Accepts(lua_State* lua, const Overload& overload)
+{
+    const int count = CountParameters(overload);
+    for (int index = lua_gettop(lua); index > count && !overload.Type->IsVariadic; --index) {
+        if (!lua_isnil(lua, index))
+            return false;
+    }
+    for (int index = 1; index <= count; ++index) {
+        const bool isDefaulted = index >= FindFirstDefault(overload) && lua_isnoneornil(lua, index);
+        if (!isDefaulted && !overload.Type->Parameters[index - 1](lua, index))
+            return false;
+    }
+    return true;
+}
+
+const Overload& Choose(lua_State* lua, const MemberInfo& member)
+{
+    for (const Overload& overload : member.Overloads) {
+        if (member.Overloads.size() == 1 || Accepts(lua, overload))
+            return overload;
+    }
+    std::vector<std::string> types;
+    for (int index = 1; index <= lua_gettop(lua); ++index)
+        types.push_back(Stack::DescribeType(lua, index));
+    throw std::invalid_argument(fmt::format("no overload takes ({})", fmt::join(types, ", ")));
+}
+
+void ApplyDefaults(lua_State* lua, const Overload& overload)
+{
+    if (overload.Defaults.empty())
+        return;
+    luaL_checkstack(lua, CountParameters(overload) + LUA_MINSTACK, nullptr);
+    lua_settop(lua, CountParameters(overload));
+    int index = FindFirstDefault(overload);
+    for (const Value& value : overload.Defaults) {
+        if (lua_isnil(lua, index)) {
+            Stack::PushValue(lua, value);
+            lua_replace(lua, index);
+        }
+        ++index;
+    }
+}
+
+const MemberInfo& GetCalledMember(lua_State* lua)
+{
+    return *static_cast<const MemberInfo*>(lua_touserdata(lua, lua_upvalueindex(1)));
+}
+
+/// For the usual member, which has one overload and no defaults.
+int CallDirectly(lua_State* lua)
+{
+    const MemberInfo& member = GetCalledMember(lua);
+    return RunAs(lua, member, [&] { return Run(lua, member.Overloads.front()); });
+}
+
+int CallChosen(lua_State* lua)
+{
+    const MemberInfo& member = GetCalledMember(lua);
+    return RunAs(lua, member, [&] {
+        const Overload& overload = Choose(lua, member);
+        ApplyDefaults(lua, overload);
+        return Run(lua, overload);
+    });
+}
+
+int Construct(lua_State* lua)
+{
+    if (lua_gettop(lua) > 0)
+        lua_remove(lua, 1);
+    return CallChosen(lua);
+}
+
+} // namespace
+
+void PushFunction(lua_State* lua, const MemberInfo& member)
+{
+    const bool isPlain = member.Overloads.size() == 1 && member.Overloads.front().Defaults.empty();
+    const lua_CFunction call = isPlain ? CallDirectly : CallChosen;
+    lua_pushlightuserdata(lua, const_cast<MemberInfo*>(&member));
+    lua_pushcclosure(lua, member.Kind == MemberKind::Constructor ? Construct : call, 1);
+}
+
+int Index(lua_State* lua)
+{
+    if (lua_gettop(lua) != 2)
+        return 0;
+    if (lua_rawget(lua, lua_upvalueindex(1)) != LUA_TLIGHTUSERDATA)
+        return 1;
+    const auto& property = *static_cast<const MemberInfo*>(lua_touserdata(lua, 2));
+    lua_settop(lua, property.Kind == MemberKind::Property ? 1 : 0);
+    return RunAs(lua, property, [&] {
+        if (property.Overloads.empty())
+            throw std::invalid_argument("the property cannot be read");
+        return Run(lua, property.Overloads.front());
+    });
+}
+
+int NewIndex(lua_State* lua)
+{
+    lua_settop(lua, 3);
+    lua_pushvalue(lua, 2);
+    if (lua_rawget(lua, lua_upvalueindex(1)) != LUA_TLIGHTUSERDATA) {
+        luaL_getmetafield(lua, 1, "__name");
+        return luaL_error(lua, "%s has no property '%s'", lua_tostring(lua, -1), lua_tostring(lua, 2));
+    }
+    const auto& property = *static_cast<const MemberInfo*>(lua_touserdata(lua, 4));
+    const int valueIndex = property.Kind == MemberKind::Property ? 2 : 1;
+    lua_copy(lua, 3, valueIndex);
+    lua_settop(lua, valueIndex);
+    return RunAs(lua, property, [&] {
+        if (!property.Setter)
+            throw std::invalid_argument("the property is read-only");
+        return Run(lua, *property.Setter);
+    });
+}
+
+} // namespace Trunel::Lua::Dispatch

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/base/Bytes.h"
+#include "platform/lua/Api.h"
+#include "platform/lua/Reference.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace Trunel::Lua {
+
+/// A Lua error on the C++ side. The message has the script's file, line and traceback.
+class LuaException : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+
+    /// For the error value that a failed call left.
+    static LuaException From(const Value& error);
+};
+
+/// Gives the chunk of a module, or nothing. It may rewrite the name, which becomes that of the chunk.
+using ModuleLoader = std::function<std::optional<Bytes>(std::string& name)>;
+/// Gets the error's text with its traceback, or null for `error(nil)`.
+using CustomLuaExceptionHandler = std::function<void(const Value& error)>;
+
+/// A Lua state with the standard libraries, less the few functions with which a script could crash the process.
+/// It closes when its last owner lets go; a running call is an owner. Main thread only.
+class State : public std::enable_shared_from_this<State> {
+    struct Private {};
+
+public:
+    static std::shared_ptr<State> Create() { return std::make_shared<State>(Private{}); }
+    explicit State(Private);
+    ~State();
+    State(const State&) = delete;
+    State& operator=(const State&) = delete;
+
+    /// The state that a thread belongs to.
+    static State& Of(lua_State* lua);
+    lua_State* GetMainThread() const { return m_Lua; }
+    bool IsClosing() const { return m_IsClosing; }
+
+    /// Creates the API's modules as global tables. Once per state.
+    void Install(Api api);
+    const Api& GetApi() const { return m_Api; }
+
+    Table GetGlobals() const;
+    /// The function that runs the text. A syntax error is handled like the error of a call.
+    Reference Compile(std::string_view text, std::string_view chunkName = "chunk");
+    void DoString(std::string_view text, std::string_view chunkName = "chunk");
+
+    /// `require` knows the built-in modules and asks these loaders, in order. It never looks for files.
+    void AddLoader(ModuleLoader loader) { m_Loaders.push_back(std::move(loader)); }
+    void AddBuiltInModule(const char* name, int (*open)(lua_State*));
+
+    void AddLuaExceptionHandler(CustomLuaExceptionHandler handler)
+    {
+        m_ExceptionHandlers.push_back(std::move(handler));
+    }
+    /// Calls the handlers in order, and tells whether there were any.
+    bool HandleCustomLuaException(const Value& error);
+
+    /// A full collection of Lua's garbage.
+    void Collect();
+    /// Lets go of the C++ objects whose Lua values have been collected. Also happens whenever the outermost call
+    /// returns, rather than in the collector, where a destructor would run in the middle of anything.
+    void ReleaseCollected();
+    void ReleaseLater(std::shared_ptr<void> object) { m_Collected.push_back(std::move(object)); }
+
+private:
+    friend class Call;
+
+    static int SearchLoaders(lua_State* lua);
+    int PushModuleChunk(lua_State* lua, std::string name);
+    void Fail(const Value& error);
+
+    lua_State* m_Lua;
+    bool m_IsClosing = false;
+    int m_CallDepth = 0;
+    std::uintptr_t m_OutermostFrame = 0;
+    Api m_Api;
+    std::vector<ModuleLoader> m_Loaders;
+    std::vector<CustomLuaExceptionHandler> m_ExceptionHandlers;
+    std::vector<std::shared_ptr<void>> m_Collected;
+};
+
+} // namespace Trunel::Lua

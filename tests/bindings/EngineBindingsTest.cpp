@@ -1,0 +1,52 @@
+#include "bindings/ScriptTest.h"
+#include "platform/base/Json.h"
+#include "platform/engine/asset/Template.h"
+
+namespace Trunel {
+namespace {
+
+using EngineBindings = Testing::ScriptTest;
+
+TEST_F(EngineBindings, ScriptsBuildAndDestroyAHierarchy)
+{
+    Run(R"(
+        parent = Engine.SceneObject("Parent")
+        child = Engine.SceneObject("Child")
+        parent.Transform.Position = {x = 1, y = 2, z = 3}
+        child.Transform:SetParent(parent.Transform)
+        expect(child.Transform.LocalPosition, {x = -1, y = -2, z = -3})
+        child.Transform.EulerAngles = {x = 0, y = 90, z = 0}
+        expect(child.Transform.Rotation, {x = 0, y = 0.70711, z = 0, w = 0.70711})
+        child.Transform.Rotation = {x = 0, y = 1, z = 0, w = 0}
+        expect(child.Transform.Forward, {x = 0, y = 0, z = -1})
+
+        expect(parent:GetComponentsInChildren(Engine.Transform), {parent.Transform, child.Transform})
+        expect(Engine.SceneObject.Find("Parent/Child"), child)
+        Engine.Object.Destroy(parent)
+        assert(Engine.Object.IsAlive(child))
+    )");
+    Step();
+    Run(R"(
+        assert(not Engine.Object.IsAlive(child))
+        expectError("Object.Name: bad self (the Engine.SceneObject is destroyed", function() return child.Name end)
+        expect(Engine.Time.FrameCount, 1)
+    )");
+}
+
+TEST_F(EngineBindings, ATemplateIsItsSceneObjectAndStaysLoadedWhileAScriptHoldsIt)
+{
+    auto asset = std::make_shared<Engine::Template>(Json::Parse(R"({"Name": "Lamp", "Layer": 3})"));
+    const std::weak_ptr<Engine::Asset> watched = asset;
+    SetGlobal("lamp", std::shared_ptr<Engine::Asset>(std::move(asset)));
+    Run(R"(
+        collectgarbage()
+        local clone = Engine.Object.Instantiate(lamp)
+        expect({clone.Layer, clone.ActiveInHierarchy, lamp.ActiveInHierarchy}, {3, true, false})
+    )");
+    EXPECT_FALSE(watched.expired());
+    Run("lamp = nil collectgarbage()");
+    EXPECT_TRUE(watched.expired());
+}
+
+} // namespace
+} // namespace Trunel

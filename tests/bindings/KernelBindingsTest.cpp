@@ -1,0 +1,75 @@
+#include "bindings/ScriptTest.h"
+#include "kernel/config/ConfigComponent.h"
+#include "kernel/core/BaseComponent.h"
+#include "kernel/file/FileComponent.h"
+
+namespace Trunel {
+namespace {
+
+using KernelBindings = Testing::ScriptTest;
+
+TEST_F(KernelBindings, ComponentsAreFoundByNameOrClass)
+{
+    WriteConfig("ProjectEnv.txt", "[Env]\nBranch=Beta2\n");
+    Add<ConfigComponent>().InitComponent();
+    Run(R"(
+        local config = Trunel.GameEntry.GetComponent("ConfigComponent")
+        assert(rawequal(config, Trunel.GameEntry.GetComponent(Trunel.ConfigComponent)))
+        expect({config:GetBranch(), config:IsBeta(), config:IsTrunk()}, {"Beta2", true, false})
+        expect(config:LoadGameConfig("Game.txt", "No", "Key"), nil)
+        expect(Trunel.GameEntry.GetComponent("FileComponent"), nil)
+    )");
+}
+
+TEST_F(KernelBindings, FilesTakeAndGiveBytesAsStrings)
+{
+    SetGlobal("files", Add<FileComponent>());
+    Run(R"(
+        expect(files:GetFileData("a/b.bin"), nil)
+        files:InitComponent()
+        files:SetFileData("a/b.bin", "\0\1\255")
+        expect(files:AppendFileBufferData("a/b.bin", "..xyz", 2), 3)
+        expect(files:GetFileData("a/b.bin"), "\0\1\255xyz")
+        expect({files:ReadFileBufferData("a/b.bin", "-----", 1, 3)}, {3, "-xyz-"})
+        expect(#files:ListFiles("a"), 1)
+
+        local path = files:GetFullFilePath("loose.txt")
+        Trunel.FileUtil.WriteFile(path, "text")
+        expect(Trunel.FileUtil.SplitFiles(Trunel.FileUtil.CombineFiles({[path] = "entry"})), {entry = "text"})
+    )");
+}
+
+TEST_F(KernelBindings, LifecycleEventsReachScripts)
+{
+    SetGlobal("base", Add<BaseComponent>());
+    Run(R"(
+        base.BeforeEnterBackground:Add(function(sender, e) from, stamp, kept = sender, e.CurTimeStamp, e end)
+        expect({base:GetScreenSize()}, {1280, 720})
+        expect(base:GetDeviceInfo().maxTextureSize, 8192)
+    )");
+    Engine::Host::Get().NotifyPause(true);
+    Run(R"(
+        assert(from == base and stamp > 0 and stamp <= Trunel.TimeUtil.TimeStamp())
+        expectError("BeforeEnterBackgroundEventArgs.CurTimeStamp", function() return kept.CurTimeStamp end)
+    )");
+}
+
+TEST_F(KernelBindings, LogAndFormatTakeArgumentsSinglyOrAsASequence)
+{
+    Run(R"(
+        expect(Trunel.TextUtil.Format("{1}{0}{2}", 1, true, nil), "True1")
+        expect(Trunel.TextUtil.Format("{1}{0}", {"a", 2.5}), "2.5a")
+        Trunel.Log.Info("plain {0}")
+        Trunel.Log.Info(12)
+        Trunel.Log.Warning("one {0}", "by one")
+        Trunel.Log.Error("as {0}", {"a sequence"})
+        Trunel.Log.Debug("hidden {0}", 1)
+        print("printed", nil, 3)
+        expectError("Log.Fatal: the end", Trunel.Log.Fatal, "the {0}", "end")
+    )");
+    EXPECT_THAT(Console.Lines(),
+                testing::ElementsAre("plain {0}", "12", "one by one", "as a sequence", "printed\tnil\t3", "the end"));
+}
+
+} // namespace
+} // namespace Trunel
