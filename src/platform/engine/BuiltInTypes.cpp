@@ -3,7 +3,10 @@
 #include "platform/engine/asset/SceneLoader.h"
 #include "platform/engine/asset/Template.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/constraints/Constraints.h"
 #include "platform/engine/effects/TextLabel.h"
+#include "platform/engine/physics/Colliders.h"
+#include "platform/engine/physics/Rigidbody.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/render/PixelPerfectCamera.h"
@@ -18,11 +21,14 @@ void RegisterBuiltInTypes()
 {
     SceneLoader::RegisterFormat();
     Template::RegisterFormat();
+    AudioClip::RegisterFormat();
     RegisterRenderFormats();
 
     ComponentTypes::Register<Transform>();
     ComponentTypes::Register<Camera, PixelPerfectCamera, MeshFilter, MeshRenderer, SpriteRenderer, TextLabel>();
     ComponentTypes::Register<AudioListener, AudioSource>();
+    ComponentTypes::Register<BoxCollider, SphereCollider, CapsuleCollider, BoxCollider2D, Rigidbody>();
+    ComponentTypes::Register<ParentConstraint, PositionConstraint>();
 }
 
 } // namespace Trunel::Engine

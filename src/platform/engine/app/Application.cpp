@@ -1,5 +1,10 @@
 #include "platform/engine/app/Application.h"
 
+#include "platform/engine/core/Console.h"
+
+#include <SDL_error.h>
+#include <SDL_misc.h>
+
 namespace Trunel::Engine {
 namespace {
 
@@ -38,6 +43,15 @@ int Application::GetTargetFrameRate()
 void Application::SetTargetFrameRate(int framesPerSecond)
 {
     Host::Service<ApplicationState>().TargetFrameRate = framesPerSecond;
+}
+
+void Application::OpenURL(const std::string& url)
+{
+    // The handler is a program, which would take a leading "-" for an option.
+    if (url.empty() || url.starts_with('-') || url.find('\0') != std::string::npos)
+        Console::Warning("The URL cannot be opened: it is malformed.");
+    else if (SDL_OpenURL(url.c_str()) != 0)
+        Console::Warning(std::string("The URL cannot be opened: ") + SDL_GetError());
 }
 
 void Application::Quit()

@@ -19,6 +19,9 @@ public:
     static int GetTargetFrameRate();
     static void SetTargetFrameRate(int framesPerSecond);
 
+    /// Hands the URL to the platform's default handler. No shell sees it. A failure goes to the console.
+    static void OpenURL(const std::string& url);
+
     /// Asks the main loop to quit after this frame.
     static void Quit();
     static bool IsQuitRequested();

@@ -1,30 +1,22 @@
 #include "platform/engine/audio/AudioSettings.h"
 
-#include "platform/engine/core/Host.h"
+#include "platform/engine/audio/AudioMixer.h"
 
 namespace Trunel::Engine {
-namespace {
-
-struct AudioState {
-    AudioConfiguration Configuration;
-    Event<bool> ConfigurationChanged;
-};
-
-} // namespace
 
 AudioConfiguration AudioSettings::GetConfiguration()
 {
-    return Host::Service<AudioState>().Configuration;
+    return AudioMixer::Get().GetConfiguration();
 }
 
 void AudioSettings::Reset(const AudioConfiguration& configuration)
 {
-    Host::Service<AudioState>().Configuration = configuration;
+    AudioMixer::Get().Reset(configuration);
 }
 
 Event<bool>& AudioSettings::ConfigurationChanged()
 {
-    return Host::Service<AudioState>().ConfigurationChanged;
+    return AudioMixer::Get().ConfigurationChanged;
 }
 
 } // namespace Trunel::Engine

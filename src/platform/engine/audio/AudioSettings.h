@@ -10,6 +10,7 @@ struct AudioConfiguration {
     SpeakerMode Speakers = SpeakerMode::Stereo;
     int DspBufferSize = 512;
     int SampleRate = 44100;
+    /// How many sources are heard at once, and how many may play, heard or not.
     int RealVoiceCount = 32;
     int VirtualVoiceCount = 512;
 };

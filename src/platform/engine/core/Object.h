@@ -28,14 +28,14 @@ public:
     virtual void SetName(std::string name) { m_Name = std::move(name); }
 
     bool IsDestroyed() const { return m_State == State::Destroyed; }
+    /// True from the start of the object's destruction, while its last callbacks run.
+    bool IsBeingDestroyed() const { return m_State != State::Alive; }
     /// Ends when the object is destroyed.
     const Lifetime& GetLifetime() const { return m_Lifetime; }
 
 protected:
     Object();
 
-    /// True from the start of the object's destruction, while its last callbacks run.
-    bool IsBeingDestroyed() const { return m_State != State::Alive; }
     virtual bool CanBeDestroyed() const { return true; }
     /// Lets go of everything the object holds. Handles still reach the object while this runs.
     virtual void Dispose() {}

@@ -4,6 +4,8 @@
 
 namespace Trunel::Engine {
 
+class Collider;
+
 /// A component that the engine calls. What a callback throws goes to the console, and the frame goes on.
 ///
 /// In order: OnCreate, once, as soon as the scene object is active; OnEnable; OnStart, once, before the first OnFrame;
@@ -30,7 +32,15 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroyed() {}
 
+    // A collider of this object begins or ceases to touch `other`. They come before the frame steps, and to disabled
+    // behaviours too: each begin has one end, unless either scene object is destroyed first.
+    virtual void OnOverlapBegin(Collider& /*other*/) {}
+    virtual void OnOverlapEnd(Collider& /*other*/) {}
+    virtual void OnContactBegin(Collider& /*other*/) {}
+    virtual void OnContactEnd(Collider& /*other*/) {}
+
 private:
+    friend class PhysicsWorld;
     friend class World;
 
     // Reaching one of these tells the engine that the behaviour has no such step, and it is not called again. They

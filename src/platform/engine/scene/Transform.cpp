@@ -158,6 +158,7 @@ void Transform::Invalidate()
     // A stale transform never has a fresh child.
     if (std::exchange(m_IsMatrixStale, true))
         return;
+    Moved.Raise();
     for (Transform* child : m_Children)
         child->Invalidate();
 }

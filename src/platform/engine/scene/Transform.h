@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/Event.h"
 #include "platform/base/Math.h"
 #include "platform/engine/scene/Component.h"
 
@@ -11,6 +12,10 @@ namespace Trunel::Engine {
 /// Where a scene object is, and its place in the hierarchy. It lives and dies with its scene object.
 class Transform : public Component {
 public:
+    /// Raised when the placement in the world changes, and then not again until GetLocalToWorld has been read. A
+    /// handler only takes note, since the change is still under way.
+    Event<> Moved;
+
     Vector3 GetLocalPosition() const { return m_LocalPosition; }
     Quaternion GetLocalRotation() const { return m_LocalRotation; }
     Vector3 GetLocalEulerAngles() const { return Math::ToEuler(m_LocalRotation); }
