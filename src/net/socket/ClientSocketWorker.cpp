@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <utility>
 
+#include <pthread.h>
+
 namespace Trunel {
 namespace {
 
@@ -59,6 +61,7 @@ std::optional<ClientSocketEvent> ClientSocketWorker::TakeEvent(bool holdsBackEnd
 
 void ClientSocketWorker::RunReceive(const std::string& address, std::uint16_t port)
 {
+    pthread_setname_np(pthread_self(), "SocketReceive");
     // This thread reports a failure to send too, so that it comes behind everything that had arrived.
     std::optional<ClientSocketEvent> sendFailure;
     try {
@@ -84,6 +87,7 @@ void ClientSocketWorker::ReceiveUntilEnd()
 
 void ClientSocketWorker::RunSend(const std::stop_token& stop, std::optional<ClientSocketEvent>& failure)
 {
+    pthread_setname_np(pthread_self(), "SocketSend");
     try {
         while (const std::optional<ByteBuffer> frame = WaitForSendData(stop))
             m_Socket.Send(*frame);
