@@ -1,0 +1,108 @@
+#pragma once
+
+#include "kernel/log/Log.h"
+#include "kernel/pool/ReferencePool.h"
+
+#include <map>
+
+namespace Trunel {
+
+/// Reference counts by path.
+using RefCounts = std::map<std::string, int>;
+
+/// Counts the references to assets, or to archives, and keeps the record of each that is loaded. A path can be
+/// counted before it has loaded. A miscount is logged, and changes nothing.
+template <class Record>
+class ReferenceTable {
+public:
+    struct Entry {
+        /// Null while the path is not loaded.
+        Pooled<Record> Loaded;
+        int Count = 0;
+    };
+
+    /// `kind` is what the messages call the things counted.
+    explicit ReferenceTable(std::string_view kind) : m_Kind(kind) {}
+
+    const StringMap<Entry>& GetEntries() const { return m_Entries; }
+
+    const Entry* Find(const std::string& path) const
+    {
+        const auto found = m_Entries.find(path);
+        return found == m_Entries.end() ? nullptr : &found->second;
+    }
+
+    Record* FindLoaded(const std::string& path) const
+    {
+        const Entry* entry = Find(path);
+        return entry ? entry->Loaded.get() : nullptr;
+    }
+
+    RefCounts GetCounts() const
+    {
+        RefCounts counts;
+        for (const auto& [path, entry] : m_Entries)
+            counts.emplace(path, entry.Count);
+        return counts;
+    }
+
+    void AddRef(const std::string& path) { ++m_Entries[path].Count; }
+
+    /// False when the path holds no reference.
+    bool SubRef(const std::string& path)
+    {
+        const auto found = m_Entries.find(path);
+        if (found == m_Entries.end()) {
+            Log::Warning("[Trunel] Sub {0} Reference Error: {1} not in Cache!", m_Kind, path);
+            return false;
+        }
+        Entry& entry = found->second;
+        if (entry.Count <= 0) {
+            Log::Warning(entry.Loaded ? "[Trunel] Sub {0} Reference Error: {1} Reference Count <= 0!"
+                                      : "[Trunel] Sub {0} Reference Error: {1} Loading Reference Count <= 0!",
+                         m_Kind, path);
+            return false;
+        }
+        --entry.Count;
+        return true;
+    }
+
+    /// The references taken while the path was loading stay with it.
+    void LoadSuccess(const std::string& path, Pooled<Record> record)
+    {
+        if (CheckNotLoaded(path, "Success"))
+            m_Entries[path].Loaded = std::move(record);
+    }
+
+    /// Whether a load of the path can have had that outcome.
+    bool CheckNotLoaded(const std::string& path, std::string_view outcome) const
+    {
+        if (!FindLoaded(path))
+            return true;
+        Log::Error("[Trunel] Add {0} {1} Reference Error: {2} already in Cache!", outcome, m_Kind, path);
+        return false;
+    }
+
+    void Forget(const std::string& path) { m_Entries.erase(path); }
+
+    /// Takes a loaded path out of the table. Null when it is not loaded, or is still referenced.
+    Pooled<Record> Unload(const std::string& path, bool evenIfReferenced = false)
+    {
+        const Entry* entry = Find(path);
+        if (!entry || !entry->Loaded) {
+            Log::Warning("[Trunel] Unload {0} Reference Error: {1} not in Cache!", m_Kind, path);
+            return nullptr;
+        }
+        if (entry->Count > 0 && !evenIfReferenced) {
+            Log::Error("[Trunel] Unload {0} Reference Error: {1} Reference Count {2} > 0!", m_Kind, path, entry->Count);
+            return nullptr;
+        }
+        return std::move(m_Entries.extract(path).mapped().Loaded);
+    }
+
+private:
+    std::string_view m_Kind;
+    StringMap<Entry> m_Entries;
+};
+
+} // namespace Trunel

@@ -1,0 +1,98 @@
+#include "resource/load/ResourceLoadTaskBase.h"
+
+#include "resource/load/ResourceLoadManagerBase.h"
+#include "resource/load/ResourceLoadTaskManagerBase.h"
+#include "resource/load/ResourceReference.h"
+
+namespace Trunel {
+namespace {
+
+std::string GetAssetTypeName(Engine::Asset& asset)
+{
+    const Engine::Object* object = asset.AsObject();
+    return ShortTypeName(object ? typeid(*object) : typeid(asset));
+}
+
+} // namespace
+
+void ResourceLoadTaskBase::Start()
+{
+    m_State = ResourceLoadTaskState::Running;
+    ResourceReference& references = *m_ResourceContext->ResourceReference;
+    if (std::shared_ptr<Engine::Asset> cached = references.AllotAsset(m_AssetPath)) {
+        DoAssetLoadSuccess(std::move(cached));
+        return;
+    }
+    references.AddAssetRef(m_AssetPath);
+    LoadAsset();
+}
+
+void ResourceLoadTaskBase::UpdatePriority(int priority)
+{
+    if (priority <= m_Priority)
+        return;
+    m_Priority = priority;
+    OnPriorityRaised();
+}
+
+void ResourceLoadTaskBase::OnPriorityRaised()
+{
+    m_ResourceContext->LoadManager->UpdateResourceLoaderPriority(m_AssetPath, m_Priority);
+}
+
+void ResourceLoadTaskBase::DoAssetLoadSuccess(std::shared_ptr<Engine::Asset> asset)
+{
+    m_State = ResourceLoadTaskState::Success;
+    m_ResultAsset = std::move(asset);
+    CheckCallbackInfosTypeValid();
+    m_ResourceContext->TaskManager->OnResourceLoadTaskComplete(*this);
+}
+
+void ResourceLoadTaskBase::DoAssetLoadFailure(std::string errorMessage)
+{
+    m_State = ResourceLoadTaskState::Failure;
+    m_ErrorMessage = std::move(errorMessage);
+    m_ResourceContext->ResourceReference->AssetLoadFailure(m_AssetPath);
+    m_ResourceContext->TaskManager->OnResourceLoadTaskComplete(*this);
+}
+
+void ResourceLoadTaskBase::CheckCallbackInfosTypeValid()
+{
+    for (ResourceLoadTaskCallbackInfo& caller : m_ResourceLoadTaskCallbackInfos) {
+        caller.IsTypeValid = !caller.AssetType || m_ResultAsset->Fits(*caller.AssetType);
+        if (!caller.IsTypeValid)
+            m_ResourceContext->ResourceReference->SubAssetRef(m_AssetPath);
+    }
+}
+
+void ResourceLoadTaskBase::RunResourceLoadTaskCompleteCallbacks()
+{
+    AnswerAll(m_ResourceLoadTaskCallbackInfos, [this](const ResourceLoadTaskCallbackInfo& caller) {
+        if (m_State == ResourceLoadTaskState::Failure) {
+            RunLoadAssetFailureCallback(caller, m_ErrorMessage);
+        } else if (caller.IsTypeValid) {
+            RunLoadAssetSuccessCallback(caller);
+        } else {
+            RunLoadAssetFailureCallback(caller, TextUtil::Format("Asset Type Dismatch! {0} is {1}, not {2}",
+                                                                 m_AssetPath, GetAssetTypeName(*m_ResultAsset),
+                                                                 caller.AssetType->GetName()));
+        }
+    });
+}
+
+void ResourceLoadTaskBase::RunLoadAssetSuccessCallback(const ResourceLoadTaskCallbackInfo& caller) const
+{
+    const float duration = caller.GetDuration();
+    Call(caller.Callbacks.OnSuccess, m_AssetPath, m_ResultAsset, duration, caller.UserData);
+    Call(m_ResourceContext->Callbacks.OnLoadAssetSuccess, m_AssetPath, m_ResultAsset, duration, caller.UserData,
+         caller.IsFromLua);
+}
+
+void ResourceLoadTaskBase::RunLoadAssetFailureCallback(const ResourceLoadTaskCallbackInfo& caller,
+                                                       const std::string& errorMessage) const
+{
+    Call(caller.Callbacks.OnFailure, m_AssetPath, errorMessage, caller.UserData);
+    Call(m_ResourceContext->Callbacks.OnLoadAssetFailure, m_AssetPath, errorMessage, caller.UserData, caller.IsFromLua);
+}
+
+} // namespace Trunel

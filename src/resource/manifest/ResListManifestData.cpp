@@ -1,0 +1,145 @@
+#include "resource/manifest/ResListManifestData.h"
+
+#include "kernel/util/TextUtil.h"
+#include "resource/manifest/ResListManifestParser.h"
+
+#include <stdexcept>
+
+namespace Trunel {
+
+void ResListManifestData::Parse(std::string_view data)
+{
+    *this = ResListManifestParser::Parse(data);
+}
+
+std::string ResListManifestData::ToString() const
+{
+    return ResListManifestParser::ToString(*this);
+}
+
+std::optional<std::string_view> ResListManifestData::GetAssetRelatePackagePath(std::string_view assetPath) const
+{
+    const auto found = m_Assets.find(assetPath);
+    if (found == m_Assets.end() || !found->second.Relate)
+        return std::nullopt;
+    return found->second.Relate->Path;
+}
+
+auto ResListManifestData::GetAssetDependPackagePaths(std::string_view assetPath) const -> const PackagePaths*
+{
+    const auto found = m_Assets.find(assetPath);
+    return found != m_Assets.end() && found->second.Depends ? &*found->second.Depends : nullptr;
+}
+
+int ResListManifestData::GetPackagePathBeDependCount(std::string_view packagePath) const
+{
+    const auto found = m_Packages.find(packagePath);
+    return found == m_Packages.end() ? 0 : found->second.BeDependCount;
+}
+
+std::map<int, std::string_view> ResListManifestData::GetPackageID2Paths() const
+{
+    std::map<int, std::string_view> paths;
+    for (const auto& [id, package] : m_PackagesByID)
+        paths.emplace(id, package->Path);
+    return paths;
+}
+
+void ResListManifestData::AddPackage(std::string_view packagePath)
+{
+    AddPackage(static_cast<int>(m_PackagesByID.size()) + 1, packagePath);
+}
+
+void ResListManifestData::AddPackage(int packageID, std::string_view packagePath)
+{
+    Package& package = InternPackage(packagePath);
+    if (!package.ID && m_PackagesByID.emplace(packageID, &package).second)
+        package.ID = packageID;
+}
+
+void ResListManifestData::SetAssetRelatePackagePath(std::string_view assetPath, std::string_view packagePath)
+{
+    SetRelate(assetPath, InternPackage(packagePath));
+}
+
+void ResListManifestData::SetAssetDependPackagePaths(std::string_view assetPath,
+                                                     std::span<const std::string> dependPackagePaths)
+{
+    PackagePaths& depends = StartDependList(assetPath, dependPackagePaths.size());
+    for (const std::string& path : dependPackagePaths)
+        AddDepend(depends, InternPackage(path));
+}
+
+void ResListManifestData::SetAssetRelatePackageID(std::string_view assetPath, int packageID)
+{
+    if (const Package* package = FindPackage(packageID))
+        SetRelate(assetPath, *package);
+}
+
+void ResListManifestData::SetAssetDependPackageIDs(std::string_view assetPath, std::span<const int> dependPackageIDs)
+{
+    PackagePaths& depends = StartDependList(assetPath, dependPackageIDs.size());
+    for (const int id : dependPackageIDs) {
+        if (Package* package = FindPackage(id))
+            AddDepend(depends, *package);
+    }
+}
+
+std::map<std::string_view, int> ResListManifestData::GetAssetRelatePackageIDs() const
+{
+    std::map<std::string_view, int> ids;
+    for (const auto& [assetPath, packages] : m_Assets) {
+        if (packages.Relate && packages.Relate->ID)
+            ids.emplace(assetPath, *packages.Relate->ID);
+    }
+    return ids;
+}
+
+std::vector<int> ResListManifestData::GetAssetDependPackageIDs(std::string_view assetPath) const
+{
+    std::vector<int> ids;
+    if (const PackagePaths* depends = GetAssetDependPackagePaths(assetPath)) {
+        for (const std::string_view path : *depends) {
+            if (const std::optional<int> id = m_Packages.find(path)->second.ID)
+                ids.push_back(*id);
+        }
+    }
+    return ids;
+}
+
+auto ResListManifestData::InternPackage(std::string_view packagePath) -> Package&
+{
+    auto& [path, package] = *m_Packages.try_emplace(std::string(packagePath)).first;
+    package.Path = path;
+    return package;
+}
+
+auto ResListManifestData::FindPackage(int packageID) const -> Package*
+{
+    const auto found = m_PackagesByID.find(packageID);
+    return found == m_PackagesByID.end() ? nullptr : found->second;
+}
+
+void ResListManifestData::SetRelate(std::string_view assetPath, const Package& package)
+{
+    AssetPackages& packages = m_Assets[std::string(assetPath)];
+    if (packages.Relate)
+        throw std::invalid_argument(
+            TextUtil::Format("{0} is in the archive {1} already.", assetPath, packages.Relate->Path));
+    packages.Relate = &package;
+}
+
+auto ResListManifestData::StartDependList(std::string_view assetPath, std::size_t capacity) -> PackagePaths&
+{
+    PackagePaths& depends = m_Assets[std::string(assetPath)].Depends.emplace();
+    depends.reserve(capacity);
+    return depends;
+}
+
+void ResListManifestData::AddDepend(PackagePaths& depends, Package& package)
+{
+    depends.push_back(package.Path);
+    ++package.BeDependCount;
+}
+
+} // namespace Trunel
