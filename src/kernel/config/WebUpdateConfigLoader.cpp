@@ -22,14 +22,6 @@ NullableString ReadLocalConfigFile(std::string_view path)
     return text;
 }
 
-std::size_t CountCharacters(std::string_view text)
-{
-    std::size_t count = 0;
-    for (; !text.empty(); ++count)
-        Strings::TakeCodePoint(text);
-    return count;
-}
-
 } // namespace
 
 bool WebUpdateConfigLoader::HasLocalConfig(std::string_view configName)
@@ -92,7 +84,7 @@ void WebUpdateConfigLoader::OnLocalConfigRead(const NullableString& text)
         Log::Error("[Trunel] {0}", error);
         return Fail(error);
     }
-    Log::Info("[Trunel] Load Local Web Update Config Success, Config Data Size: {0}", CountCharacters(*text));
+    Log::Info("[Trunel] Load Local Web Update Config Success, Config Data Size: {0}", Strings::CountCodePoints(*text));
     Succeed(*text);
 }
 

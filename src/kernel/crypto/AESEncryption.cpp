@@ -18,14 +18,6 @@ namespace {
     throw QoException(message);
 }
 
-std::size_t CountCharacters(std::string_view text)
-{
-    std::size_t count = 0;
-    for (; !text.empty(); ++count)
-        Strings::TakeCodePoint(text);
-    return count;
-}
-
 std::string JoinPrintBytes(ByteSpan bytes)
 {
     return fmt::format("{}", fmt::join(bytes, ", "));
@@ -98,7 +90,7 @@ std::optional<ByteSpan> AESEncryption::CheckHeadAndTail(ByteSpan decryptData) co
 void AESEncryption::SetSecrectKey(std::string_view secrectKey)
 {
     // Beyond ASCII, the right number of characters may still make the wrong number of bytes.
-    if (!Crypto::AesCbc::IsKeySize(CountCharacters(secrectKey)) || !Crypto::AesCbc::IsKeySize(secrectKey.size()))
+    if (!Crypto::AesCbc::IsKeySize(Strings::CountCodePoints(secrectKey)) || !Crypto::AesCbc::IsKeySize(secrectKey.size()))
         RefuseCipherSetting("[Trunel] AES Encrypt Secrect Key Wrong!");
     m_RijndaelCipher.SecrectKey = secrectKey;
 }

@@ -116,6 +116,14 @@ char32_t TakeCodePoint(std::string_view& text)
     return codePoint;
 }
 
+std::size_t CountCodePoints(std::string_view text)
+{
+    std::size_t count = 0;
+    for (; !text.empty(); ++count)
+        TakeCodePoint(text);
+    return count;
+}
+
 void AppendCodePoint(std::string& text, char32_t codePoint)
 {
     constexpr std::array<char32_t, 4> Lead{0x00, 0xC0, 0xE0, 0xF0};

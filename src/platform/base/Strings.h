@@ -44,6 +44,7 @@ int ParseInt(std::string_view text);
 
 /// Takes the first character off a text that is not empty. A malformed byte reads as U+FFFD.
 char32_t TakeCodePoint(std::string_view& text);
+std::size_t CountCodePoints(std::string_view text);
 void AppendCodePoint(std::string& text, char32_t codePoint);
 
 } // namespace Strings

@@ -2,6 +2,7 @@
 
 // What this folder's sources share. No header includes this one.
 
+#include "platform/base/FreeWith.h"
 #include "platform/base/Bytes.h"
 #include "platform/base/crypto/CryptoError.h"
 
@@ -12,11 +13,6 @@
 #include <utility>
 
 namespace Trunel::Crypto::OpenSsl {
-
-template <auto Free>
-struct FreeWith {
-    void operator()(auto* object) const { Free(object); }
-};
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, FreeWith<EVP_CIPHER_CTX_free>>;
 using DigestContext = std::unique_ptr<EVP_MD_CTX, FreeWith<EVP_MD_CTX_free>>;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/FreeWith.h"
 #include "platform/base/net/HttpClient.h"
 #include "platform/base/net/Url.h"
 
@@ -24,11 +25,6 @@ public:
     bool EndHop(CURLcode code);
 
 private:
-    template <auto Free>
-    struct FreeWith {
-        void operator()(auto* pointer) const { Free(pointer); }
-    };
-
     void PrepareHop();
     void PrepareHeaders();
     void AddHeaderLine(const std::string& line);
