@@ -5,6 +5,9 @@
 #include "kernel/core/InitComponent.h"
 #include "kernel/file/FileComponent.h"
 #include "kernel/util/TextUtil.h"
+#include "platform/engine/asset/Assets.h"
+#include "platform/engine/asset/SceneLoader.h"
+#include "platform/engine/render/Font.h"
 #include "platform/engine/scene/Fields.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
@@ -37,11 +40,24 @@ void ApplySettings(const Engine::SceneObject& runtime, const std::string& typeNa
     }
 }
 
+void LoadDefaultFont(const std::string& assetPath)
+{
+    auto font = std::dynamic_pointer_cast<Engine::Font>(Engine::Assets::Load(assetPath));
+    if (!font)
+        throw FormatError(TextUtil::Format("The font {0} is missing or broken.", assetPath));
+    Engine::Font::SetDefault(std::move(font));
+}
+
 } // namespace
 
 void CreateStartScene(const Value& app)
 {
-    Engine::Scenes::Create(app["StartScene"].AsString("Assets/Resources/Start.scene"));
+    if (const Value& font = app["Font"]; !font.IsNull())
+        LoadDefaultFont(font.AsString());
+    if (const Value& scene = app["StartScene"]; !scene.IsNull())
+        Engine::SceneLoader::Load(scene.AsString());
+    else
+        Engine::Scenes::Create("Assets/Resources/Start.scene");
 
     // Inactive until the settings are in, so that OnCreate sees them.
     Engine::SceneObject& runtime = Engine::SceneObject::Create("Trunel");

@@ -90,7 +90,8 @@ std::optional<ByteSpan> AESEncryption::CheckHeadAndTail(ByteSpan decryptData) co
 void AESEncryption::SetSecrectKey(std::string_view secrectKey)
 {
     // Beyond ASCII, the right number of characters may still make the wrong number of bytes.
-    if (!Crypto::AesCbc::IsKeySize(Strings::CountCodePoints(secrectKey)) || !Crypto::AesCbc::IsKeySize(secrectKey.size()))
+    if (!Crypto::AesCbc::IsKeySize(Strings::CountCodePoints(secrectKey)) ||
+        !Crypto::AesCbc::IsKeySize(secrectKey.size()))
         RefuseCipherSetting("[Trunel] AES Encrypt Secrect Key Wrong!");
     m_RijndaelCipher.SecrectKey = secrectKey;
 }

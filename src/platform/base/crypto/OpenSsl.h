@@ -2,8 +2,8 @@
 
 // What this folder's sources share. No header includes this one.
 
-#include "platform/base/FreeWith.h"
 #include "platform/base/Bytes.h"
+#include "platform/base/FreeWith.h"
 #include "platform/base/crypto/CryptoError.h"
 
 #include <openssl/err.h>
