@@ -1,0 +1,71 @@
+#include "pack/CodePacks.h"
+
+#include "kernel/file/FileUtil.h"
+#include "pack/CdnNames.h"
+#include "pack/PackError.h"
+
+#include <fmt/format.h>
+
+namespace Trunel::Pack {
+namespace {
+
+bool IsLuaSwitchOn(const ProjectConfig& config, std::string_view key)
+{
+    return Strings::ToLower(config.Get("Crypto.txt", "Lua", key)) == "true";
+}
+
+FilePack ReadModules(const Project& project)
+{
+    constexpr std::string_view Extension = ".lua";
+    FilePack modules;
+    for (const auto& [path, source] : project.ReadFiles("Lua", Extension)) {
+        const std::string name = Strings::Replace(path.substr(0, path.size() - Extension.size()), '/', '.');
+        if (!modules.emplace(name, source).second)
+            throw PackError(project.Locate("Lua") / path, fmt::format("Another file is the module \"{}\" too.", name));
+    }
+    return modules;
+}
+
+FilePack EncryptModules(const FilePack& /*modules*/, const ProjectConfig& /*config*/, const std::string& /*key*/)
+{
+    throw std::runtime_error("The packer does not encrypt scripts.");
+}
+
+std::string GetEncryptedPackPath(std::string path)
+{
+    return path.insert(std::min(path.rfind('.'), path.size()), "_Encrypt");
+}
+
+} // namespace
+
+CodePacks CodePacks::Build(const Project& project, ProjectConfig& config)
+{
+    CodePacks result;
+    const auto add = [&](const std::string& path, const FilePack& entries) {
+        if (!std::ranges::all_of(Strings::Split(path, '/'), IsPlainName))
+            throw PackError(config.Locate("Game.txt"), fmt::format("{} is not a plain path for a pack.", path));
+        if (project.GetAssets().contains(path) || !result.Packs.emplace(path, FileUtil::CombineEntries(entries)).second)
+            throw PackError(config.Locate("Game.txt"), fmt::format("{} is the path of another asset.", path));
+    };
+
+    add(config.GetOrSet("Game.txt", "Proto", "ProtoPackPath", "Assets/Resources/ProtoPack.bytes"),
+        project.ReadFiles("Proto", ".pb"));
+
+    const std::string luaPath = config.GetOrSet("Game.txt", "Lua", "LuaPackPath", "Assets/Resources/LuaPack.bytes");
+    const FilePack modules = ReadModules(project);
+    // A device gets the key from the web update configuration, so the app never holds it.
+    const std::string key = config.Take("Crypto.txt", "Lua", "SecrectKey");
+    const bool isEncrypted = IsLuaSwitchOn(config, "IsEncrypt");
+    const bool isCompat = IsLuaSwitchOn(config, "IsCompat");
+
+    if (!isEncrypted || isCompat)
+        add(luaPath, modules);
+    if (isEncrypted) {
+        add(isCompat ? GetEncryptedPackPath(luaPath) : luaPath,
+            WorkOn(config.Locate("Crypto.txt"), [&] { return EncryptModules(modules, config, key); }));
+        result.ScriptKey = key;
+    }
+    return result;
+}
+
+} // namespace Trunel::Pack
