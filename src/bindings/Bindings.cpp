@@ -6,12 +6,14 @@ namespace Trunel::Bindings {
 
 void BindEngine(Lua::Api& api);
 void BindKernel(Lua::Api& api);
+void BindSerialize(Lua::Api& api);
 
 Lua::Api CreateApi()
 {
     Lua::Api api;
     BindEngine(api);
     BindKernel(api);
+    BindSerialize(api);
     return api;
 }
 
