@@ -1,0 +1,10 @@
+#pragma once
+
+#include "art/Output.h"
+
+// Each subject has a file of its own, and is drawn on a thread of its own.
+namespace Trunel::Art {
+
+void DrawTitle(const Output& output);
+
+} // namespace Trunel::Art
