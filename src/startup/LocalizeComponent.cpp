@@ -1,0 +1,53 @@
+#include "startup/LocalizeComponent.h"
+
+#include "kernel/core/QoException.h"
+#include "platform/engine/scene/Fields.h"
+
+namespace Trunel {
+
+void LocalizeComponent::InitComponent()
+{
+    if (!m_LocalizeManager)
+        InitLocalizeManager();
+}
+
+void LocalizeComponent::Describe(Engine::Fields& fields)
+{
+    QoComponentBase::Describe(fields);
+    fields("Region", m_Region);
+    fields("UILocalizeRootPath", m_UILocalizeRootPath);
+}
+
+void LocalizeComponent::InitLocalization(const SetLocalizeCompleteCallback& callback)
+{
+    GetManager().InitLocalization(callback);
+}
+
+void LocalizeComponent::SetLocalization(const NullableString& region, const SetLocalizeCompleteCallback& callback)
+{
+    GetManager().SetLocalization(region, callback);
+}
+
+void LocalizeComponent::SetUILocalizeRootPath(const std::string& path)
+{
+    m_UILocalizeRootPath = path;
+    if (m_LocalizeManager)
+        m_LocalizeManager->SetUILocalizeRootPath(path);
+}
+
+void LocalizeComponent::InitLocalizeManager()
+{
+    const auto onSetLocalizeComplete = [this](bool isSuccess, const auto& region, const auto& errorMessage) {
+        RaiseEvent(SetLocalizeResult, *this, isSuccess, region, errorMessage);
+    };
+    m_LocalizeManager = std::make_unique<LocalizeManager>(m_Region, m_UILocalizeRootPath, onSetLocalizeComplete);
+}
+
+LocalizeManager& LocalizeComponent::GetManager() const
+{
+    if (!m_LocalizeManager)
+        throw QoException("LocalizeComponent has not been initialised.");
+    return *m_LocalizeManager;
+}
+
+} // namespace Trunel
