@@ -7,6 +7,7 @@ namespace Trunel::Bindings {
 void BindEngine(Lua::Api& api);
 void BindKernel(Lua::Api& api);
 void BindSerialize(Lua::Api& api);
+void BindStartup(Lua::Api& api);
 
 Lua::Api CreateApi()
 {
@@ -14,6 +15,7 @@ Lua::Api CreateApi()
     BindEngine(api);
     BindKernel(api);
     BindSerialize(api);
+    BindStartup(api);
     return api;
 }
 

@@ -1,0 +1,89 @@
+#include "bindings/ScriptTest.h"
+#include "platform/engine/scene/Fields.h"
+#include "platform/uikit/Translation.h"
+#include "startup/LocalizeComponent.h"
+#include "support/resource/TestResources.h"
+
+namespace Trunel {
+namespace {
+
+struct Localization : Testing::ScriptTest {
+    explicit Localization(const char* startRegion = "")
+    {
+        Resources.Write("Assets/Resources/Localization/fr.xml", R"(<s><string name="hi">Salut</string></s>)");
+        Resources.Write("Assets/Resources/Localization/broken.xml", "<s><string");
+        auto& component = Add<LocalizeComponent>();
+        Engine::Fields::Load(component, ValueMap{{"Region", startRegion}});
+        component.InitComponent();
+        Run(R"(
+            localize = Trunel.GameEntry.GetComponent("LocalizeComponent")
+            heard = {}
+            function answer(isSuccess, region) table.insert(heard, { "answer", isSuccess, region }) end
+            localize.SetLocalizeResult:Add(function(_, e)
+                table.insert(heard, { "event", e.IsSuccess, e.Region })
+                lastError = e.ErrorMessage
+            end)
+        )");
+    }
+
+    static std::string Greeting()
+    {
+        const std::string* text = UiKit::Translation::Find("hi");
+        return UiKit::Translation::GetBranch() + ":" + (text ? *text : "");
+    }
+
+    Testing::TestResources Resources{*this};
+};
+
+TEST_F(Localization, ASwitchLoadsTheTextsAndRefusesOthersMeanwhile)
+{
+    Run(R"(localize:SetLocalization("fr", answer) localize:SetLocalization("de"))");
+    EXPECT_EQ(Eval<std::string>("lastError"), "Localization Is Loading");
+    Resources.Settle();
+    EXPECT_EQ(Greeting(), "fr:Salut");
+    EXPECT_THAT(Resources.Held(), testing::IsEmpty());
+
+    Run(R"(
+        expect(heard, { { "event", false, "de" }, { "answer", true, "fr" }, { "event", true, "fr" } })
+        localize:SetLocalization("fr")
+        localize:SetLocalization("")
+        expect({ heard[4], heard[5] }, { { "event", true, "fr" }, { "event", true, "" } })
+    )");
+    EXPECT_EQ(Greeting(), ":");
+}
+
+TEST_F(Localization, AMissingOrBrokenFileLeavesEverythingAsItWas)
+{
+    for (const std::string region : {"fr", "missing", "broken"}) {
+        Run("localize:SetLocalization('" + region + "')");
+        Resources.Settle();
+        EXPECT_EQ(Eval<bool>("heard[#heard][2]"), region == "fr");
+        EXPECT_EQ(Eval<std::string>("localize:GetRegion()"), "fr");
+        EXPECT_EQ(Greeting(), "fr:Salut");
+    }
+    EXPECT_THAT(Resources.Held(), testing::IsEmpty());
+}
+
+TEST_F(Localization, ASwitchFromInsideAnAnswerHasTheLastWord)
+{
+    Run(R"(localize:SetLocalization("fr", function() localize:SetLocalization("") end))");
+    Resources.Settle();
+    EXPECT_EQ(Eval<std::string>("localize:GetRegion()"), "");
+    EXPECT_EQ(Greeting(), ":");
+}
+
+struct LocalizedStart : Localization {
+    LocalizedStart() : Localization("fr") {}
+};
+
+TEST_F(LocalizedStart, TakesThePlaceOfALoadInProgress)
+{
+    Run(R"(localize:SetLocalization("broken", answer) localize:InitLocalization(answer))");
+    Resources.Settle();
+    Run(R"(expect(heard, { { "answer", true, "fr" }, { "event", true, "fr" } }))");
+    EXPECT_EQ(Greeting(), "fr:Salut");
+    EXPECT_THAT(Resources.Held(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace Trunel
