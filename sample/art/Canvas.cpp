@@ -20,7 +20,8 @@ float DistanceToSegment(Vector2 point, Vector2 from, Vector2 to)
 
 float LatticeValue(int x, int y, std::uint32_t seed)
 {
-    std::uint32_t hash = seed + static_cast<std::uint32_t>(x) * 0x9E3779B1U + static_cast<std::uint32_t>(y) * 0x85EBCA77U;
+    std::uint32_t hash =
+        seed + static_cast<std::uint32_t>(x) * 0x9E3779B1U + static_cast<std::uint32_t>(y) * 0x85EBCA77U;
     hash = (hash ^ hash >> 15) * 0x2C1B3C6DU;
     hash = (hash ^ hash >> 12) * 0x297A2D39U;
     return static_cast<float>(hash >> 8) / (1 << 24);
@@ -52,7 +53,8 @@ Shape Box(Rect rect, float cornerRadius)
     const Vector2 half = Vector2(rect.width, rect.height) * 0.5F;
     return {rect, [=](Vector2 point) {
                 const Vector2 beyond = glm::abs(point - Vector2(rect.x, rect.y) - half) - half + cornerRadius;
-                return glm::length(glm::max(beyond, 0.0F)) + std::min(std::max(beyond.x, beyond.y), 0.0F) - cornerRadius;
+                return glm::length(glm::max(beyond, 0.0F)) + std::min(std::max(beyond.x, beyond.y), 0.0F) -
+                       cornerRadius;
             }};
 }
 

@@ -9,9 +9,8 @@ constexpr int TitleHeight = 720;
 /// Everything below a wavy line.
 Shape Ridge(float height, float swing, float waveLength, std::uint32_t seed)
 {
-    return {{0, 0, TitleWidth, height + swing}, [=](Vector2 point) {
-                return point.y - height - swing * Noise({point.x / waveLength, 0}, seed, 3);
-            }};
+    return {{0, 0, TitleWidth, height + swing},
+            [=](Vector2 point) { return point.y - height - swing * Noise({point.x / waveLength, 0}, seed, 3); }};
 }
 
 void DrawCastle(Canvas& canvas, Vector2 foot, Color stone)
@@ -19,7 +18,9 @@ void DrawCastle(Canvas& canvas, Vector2 foot, Color stone)
     const auto tower = [&](float offset, float width, float height) {
         const Vector2 top = foot + Vector2(offset, height);
         canvas.Fill(Box({top.x - width / 2, foot.y, width, height}), stone);
-        canvas.Fill(Polygon({top + Vector2(-width * 0.7F, -1), top + Vector2(width * 0.7F, -1), top + Vector2(0, width * 1.3F)}), stone);
+        canvas.Fill(Polygon({top + Vector2(-width * 0.7F, -1), top + Vector2(width * 0.7F, -1),
+                             top + Vector2(0, width * 1.3F)}),
+                    stone);
         canvas.Fill(Box({top.x - 3, top.y - 28, 6, 14}, 3), Rgb(0xFFD27A));
     };
     canvas.Fill(Box({foot.x - 100, foot.y, 200, 110}), stone);

@@ -14,7 +14,8 @@ using SetLocalizeCompleteCallback =
 class LocalizeManager {
 public:
     LocalizeManager(NullableString region, std::string uiLocalizeRootPath, SetLocalizeCompleteCallback onResult)
-        : m_Region(std::move(region)), m_UILocalizeRootPath(std::move(uiLocalizeRootPath)),
+        : m_Region(std::move(region)),
+          m_UILocalizeRootPath(std::move(uiLocalizeRootPath)),
           m_SetLocalizeCompleteCallback(std::move(onResult))
     {
     }

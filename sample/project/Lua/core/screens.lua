@@ -1,0 +1,53 @@
+-- One screen is open at a time. The screen "x" is the module "screens.x": a function that takes a scope, may wait
+-- for what it loads, and returns its per-frame function, if it has one.
+
+local Scope = require("core.scope")
+local async = require("core.async")
+
+local base = Trunel.GameEntry.GetComponent("BaseComponent")
+
+local screens = {
+    -- The name of the screen that is open and ready.
+    current = nil,
+}
+
+local wanted, scope, tick, isOpening
+
+-- Takes effect at the next tick, and not before a screen that is still loading is ready.
+function screens.open(name)
+    wanted = name
+end
+
+function screens.close()
+    if scope then
+        scope:close()
+    end
+    screens.current, scope, tick = nil, nil, nil
+end
+
+local function switchTo(name)
+    screens.close()
+    base:DoGC()
+    scope, isOpening = Scope.new(), true
+    local isOpen, result = xpcall(require("screens." .. name), debug.traceback, scope)
+    isOpening = false
+    if isOpen then
+        screens.current, tick = name, result
+        print("Screen: " .. name)
+    else
+        Trunel.Log.Error("The screen {0} did not open: {1}", name, result)
+        wanted = name ~= "menu" and "menu" or nil
+    end
+end
+
+function screens.tick(deltaTime)
+    if wanted and not isOpening then
+        local name = wanted
+        wanted = nil
+        async.run(switchTo, name)
+    elseif tick then
+        tick(deltaTime)
+    end
+end
+
+return screens
