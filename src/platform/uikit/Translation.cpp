@@ -12,7 +12,7 @@ namespace {
 struct Language {
     StringMap<std::string> Texts;
     std::string Branch;
-    Event<> Changed;
+    int Revision = 0;
 };
 
 Language& CurrentLanguage()
@@ -44,7 +44,7 @@ StringMap<std::string> ParseTexts(std::string_view xml)
 void Translation::SetStringSource(std::string_view xml)
 {
     CurrentLanguage().Texts = ParseTexts(Strings::WithoutByteOrderMark(xml));
-    Changed().Raise();
+    ++CurrentLanguage().Revision;
 }
 
 const std::string* Translation::Find(std::string_view name)
@@ -62,12 +62,12 @@ const std::string& Translation::GetBranch()
 void Translation::SetBranch(std::string branch)
 {
     CurrentLanguage().Branch = std::move(branch);
-    Changed().Raise();
+    ++CurrentLanguage().Revision;
 }
 
-Event<>& Translation::Changed()
+int Translation::GetRevision()
 {
-    return CurrentLanguage().Changed;
+    return CurrentLanguage().Revision;
 }
 
 } // namespace Trunel::UiKit

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/base/Event.h"
 #include "platform/base/Strings.h"
 
 namespace Trunel::UiKit {
@@ -21,8 +20,8 @@ public:
     static const std::string& GetBranch();
     static void SetBranch(std::string branch);
 
-    /// Raised when the source or the branch has been set, so that what is on screen can follow.
-    static Event<>& Changed();
+    /// Grows whenever the source or the branch is set, so that what is on screen can follow.
+    static int GetRevision();
 };
 
 } // namespace Trunel::UiKit

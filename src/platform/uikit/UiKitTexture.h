@@ -33,6 +33,8 @@ public:
     /// In fractions of the root, from its bottom left. Width and height are along the image's own axes, so the width
     /// of a rotated image is a fraction of the root's height.
     Rect GetUVRect() const { return m_UVRect; }
+    /// The part of the native texture that the image covers, in pixels from its bottom left.
+    Rect GetPixelRect() const;
     /// Where a point of the image, in fractions of its size from its bottom left, lies on the native texture.
     Vector2 ToUV(Vector2 point) const;
 
