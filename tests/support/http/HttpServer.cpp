@@ -9,6 +9,12 @@
 
 #include <httplib.h>
 
+// The library is built without TSan, which therefore cannot see the guards of its function-local statics.
+extern "C" const char* __tsan_default_suppressions()
+{
+    return "race:libcpp-httplib.so\n";
+}
+
 namespace Trunel::Testing {
 namespace {
 
