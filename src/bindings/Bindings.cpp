@@ -6,6 +6,7 @@ namespace Trunel::Bindings {
 
 void BindEngine(Lua::Api& api);
 void BindKernel(Lua::Api& api);
+void BindNet(Lua::Api& api);
 void BindSerialize(Lua::Api& api);
 void BindStartup(Lua::Api& api);
 
@@ -14,6 +15,7 @@ Lua::Api CreateApi()
     Lua::Api api;
     BindEngine(api);
     BindKernel(api);
+    BindNet(api);
     BindSerialize(api);
     BindStartup(api);
     return api;

@@ -86,7 +86,10 @@ void BindConfig(Lua::Module& module)
         .Method("GetBranch", &ConfigComponent::GetBranch)
         .Method("IsTrunk", &ConfigComponent::IsTrunk)
         .Method("IsBeta", &ConfigComponent::IsBeta)
-        .Method("IsStable", &ConfigComponent::IsStable);
+        .Method("IsStable", &ConfigComponent::IsStable)
+        .Method("InitWebUpdateConfig", &ConfigComponent::InitWebUpdateConfig)
+        .Method("LoadWebUpdateConfig", &ConfigComponent::LoadWebUpdateConfig)
+        .Method("GetWebPatchVersion", &ConfigComponent::GetWebPatchVersion);
 }
 
 void BindFiles(Lua::Module& module)

@@ -5,6 +5,7 @@
 #include "kernel/core/InitComponent.h"
 #include "kernel/file/FileComponent.h"
 #include "kernel/util/TextUtil.h"
+#include "net/NetComponent.h"
 #include "platform/engine/asset/Assets.h"
 #include "platform/engine/asset/SceneLoader.h"
 #include "platform/engine/render/Font.h"
@@ -23,6 +24,7 @@ void AddComponents(Engine::SceneObject& runtime)
     runtime.AddComponent<BaseComponent>();
     runtime.AddComponent<ConfigComponent>();
     runtime.AddComponent<FileComponent>();
+    runtime.AddComponent<NetComponent>();
     runtime.AddComponent<ProcedureComponent>();
     runtime.AddComponent<InitComponent>();
 }

@@ -2,6 +2,7 @@
 
 #include "kernel/core/BaseComponent.h"
 #include "kernel/core/Managers.h"
+#include "platform/engine/asset/TextAsset.h"
 #include "platform/engine/scene/Fields.h"
 #include "resource/LuaSceneObjectMgr.h"
 #include "resource/MaterialManager.h"
@@ -98,6 +99,11 @@ void ResourceComponent::LoadAssetFromLua(const std::string& assetName, int prior
 {
     Require(m_ResourceManager).LoadAssetFromLua(assetName, priority, std::move(userData));
     CheckWarningLoadAssetCount();
+}
+
+void ResourceComponent::LoadTextAsset(const std::string& assetName, LoadAssetCallbacks callbacks)
+{
+    LoadAsset(assetName, DefaultPriority, &Engine::TypeOf<Engine::TextAsset>(), std::move(callbacks));
 }
 
 void ResourceComponent::UnloadAsset(const std::string& assetName)

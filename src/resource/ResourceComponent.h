@@ -2,6 +2,7 @@
 
 #include "kernel/core/IRecycler.h"
 #include "kernel/core/QoComponentBase.h"
+#include "net/proto/ITextAssetLoader.h"
 #include "resource/LoadAssetCallbacks.h"
 #include "resource/ResourceEventArgs.h"
 
@@ -24,7 +25,7 @@ using InitResourceCompleteCallback = CompleteCallback;
 
 /// Loads assets by path and counts who uses them. What nobody uses is freed by the next recycle pass, which runs
 /// periodically and on GC. Before InitComponent, asking for anything throws QoException, and giving back does nothing.
-class ResourceComponent : public QoComponentBase, public IRecycler {
+class ResourceComponent : public QoComponentBase, public IRecycler, public ITextAssetLoader {
 public:
     /// A higher priority starts earlier.
     static constexpr int DefaultPriority = 0;
@@ -109,6 +110,8 @@ protected:
 
 private:
     void OnFrame() override;
+    void LoadTextAsset(const std::string& assetName, LoadAssetCallbacks callbacks) override;
+    void UnloadTextAsset(const std::string& assetName) override { UnloadAsset(assetName); }
     void RetireManagers();
     void OnLoadAssetSuccess(const std::string& assetName, const std::shared_ptr<Engine::Asset>& asset, float duration,
                             const UserData& userData, bool isFromLua);
