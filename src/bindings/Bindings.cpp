@@ -7,6 +7,7 @@ namespace Trunel::Bindings {
 void BindEngine(Lua::Api& api);
 void BindKernel(Lua::Api& api);
 void BindNet(Lua::Api& api);
+void BindRender(Lua::Api& api);
 void BindSerialize(Lua::Api& api);
 void BindStartup(Lua::Api& api);
 
@@ -16,6 +17,7 @@ Lua::Api CreateApi()
     BindEngine(api);
     BindKernel(api);
     BindNet(api);
+    BindRender(api);
     BindSerialize(api);
     BindStartup(api);
     return api;

@@ -11,6 +11,7 @@ namespace Trunel::Player {
 namespace {
 
 constexpr int DefaultFrameRate = 60;
+constexpr std::chrono::milliseconds PausedPollInterval{50};
 
 std::atomic<bool> s_IsQuitSignalled = false;
 
@@ -46,13 +47,23 @@ void CatchQuitSignals()
     std::signal(SIGPIPE, SIG_IGN);
 }
 
-void RunMainLoop(Engine::Host& host, const Options& options)
+void RunMainLoop(Engine::Host& host, Engine::Window* window, const Options& options)
 {
     FramePacer pacer;
-    for (std::int64_t frame = 0; !options.Frames || frame < *options.Frames; ++frame) {
+    for (std::int64_t frame = 0; !options.Frames || frame < *options.Frames;) {
+        const float seconds = options.FixedStep ? *options.FixedStep : pacer.WaitForNextFrame();
+        if (window)
+            window->PumpEvents();
         if (s_IsQuitSignalled || Engine::Application::IsQuitRequested())
             return;
-        host.Step(options.FixedStep ? *options.FixedStep : pacer.WaitForNextFrame());
+        if (window && window->IsPaused()) {
+            std::this_thread::sleep_for(PausedPollInterval);
+            continue;
+        }
+        host.Step(seconds);
+        ++frame;
+        if (window)
+            window->Present();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/window/Window.h"
 #include "player/Options.h"
 
 namespace Trunel::Player {
@@ -8,6 +9,7 @@ namespace Trunel::Player {
 void CatchQuitSignals();
 
 /// Steps frames until the game, the window or a signal asks to quit, or the last of the options' frames has run.
-void RunMainLoop(Engine::Host& host, const Options& options);
+/// No frame runs while the window is minimised. Without a window nothing is drawn.
+void RunMainLoop(Engine::Host& host, Engine::Window* window, const Options& options);
 
 } // namespace Trunel::Player

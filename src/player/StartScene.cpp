@@ -7,12 +7,15 @@
 #include "kernel/util/TextUtil.h"
 #include "net/NetComponent.h"
 #include "platform/engine/asset/Assets.h"
+#include "platform/engine/asset/BuiltInResources.h"
 #include "platform/engine/asset/SceneLoader.h"
 #include "platform/engine/render/Font.h"
+#include "platform/engine/render/Graphics.h"
 #include "platform/engine/scene/Fields.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "startup/ProcedureComponent.h"
+#include "ui/loading/LoadingViewLayout.h"
 
 namespace Trunel::Player {
 namespace {
@@ -56,10 +59,14 @@ void CreateStartScene(const Value& app)
 {
     if (const Value& font = app["Font"]; !font.IsNull())
         LoadDefaultFont(font.AsString());
+    if (auto pipeline = Engine::BuiltInResources::Load<Engine::PipelineSettings>("Pipeline"))
+        Engine::Graphics::SetPipeline(std::move(pipeline));
     if (const Value& scene = app["StartScene"]; !scene.IsNull())
         Engine::SceneLoader::Load(scene.AsString());
     else
         Engine::Scenes::Create("Assets/Resources/Start.scene");
+    // Before the runtime, so that it is listening when start-up begins.
+    CreateFirstLoadingView();
 
     // Inactive until the settings are in, so that OnCreate sees them.
     Engine::SceneObject& runtime = Engine::SceneObject::Create("Trunel");

@@ -1,6 +1,7 @@
 #include "platform/base/File.h"
 #include "platform/base/FormatError.h"
 #include "platform/base/Json.h"
+#include "platform/engine/render/Graphics.h"
 #include "player/ComponentCatalog.h"
 #include "player/MainLoop.h"
 #include "player/StartScene.h"
@@ -28,8 +29,16 @@ ExitStatus Play(const Options& options)
     CatchQuitSignals();
     Engine::Host host(options.Host);
     OpenApp(options.Host.AppPath);
-    RunMainLoop(host, options);
+    std::optional<Engine::Window> window;
+    if (!options.Host.Headless)
+        window.emplace("Trunel");
+    RunMainLoop(host, window ? &*window : nullptr, options);
+
+    // Drawn before the quit path takes anything away, and saved after it, so that a bad path cannot skip it.
+    const Engine::Image lastFrame = options.Screenshot.empty() ? Engine::Image() : Engine::Graphics::CaptureScreen();
     host.NotifyQuit();
+    if (!lastFrame.IsEmpty())
+        File::WriteAll(options.Screenshot, lastFrame.EncodePng());
     return ScriptsNeverStarted;
 }
 

@@ -3,7 +3,12 @@
 #include "platform/engine/asset/SceneLoader.h"
 #include "platform/engine/asset/Template.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/canvas/Canvas.h"
+#include "platform/engine/canvas/CanvasButton.h"
+#include "platform/engine/canvas/CanvasText.h"
 #include "platform/engine/constraints/Constraints.h"
+#include "platform/engine/effects/LineRenderer.h"
+#include "platform/engine/effects/ParticleSystem.h"
 #include "platform/engine/effects/TextLabel.h"
 #include "platform/engine/physics/Colliders.h"
 #include "platform/engine/physics/Rigidbody.h"
@@ -25,7 +30,9 @@ void RegisterBuiltInTypes()
     RegisterRenderFormats();
 
     ComponentTypes::Register<Transform>();
-    ComponentTypes::Register<Camera, PixelPerfectCamera, MeshFilter, MeshRenderer, SpriteRenderer, TextLabel>();
+    ComponentTypes::Register<Camera, PixelPerfectCamera, MeshFilter, MeshRenderer, SpriteRenderer>();
+    ComponentTypes::Register<LineRenderer, ParticleSystem, TextLabel>();
+    ComponentTypes::Register<RectTransform, Canvas, CanvasImage, CanvasText, CanvasButton>();
     ComponentTypes::Register<AudioListener, AudioSource>();
     ComponentTypes::Register<BoxCollider, SphereCollider, CapsuleCollider, BoxCollider2D, Rigidbody>();
     ComponentTypes::Register<ParentConstraint, PositionConstraint>();

@@ -1,6 +1,7 @@
 #include "platform/engine/render/Graphics.h"
 
 #include "platform/engine/app/Screen.h"
+#include "platform/engine/canvas/Canvas.h"
 #include "platform/engine/core/Console.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Painter.h"
@@ -51,6 +52,7 @@ void RecordOverlay(DrawList& list)
     list.Reset(Screen::GetSize());
     Painter painter(list, Painter::Flat({0, size.y, size.x, -size.y}));
     Graphics::OnOverlay().ForEachHandler([&](const auto& draw) { Guarded([&] { draw(painter); }); });
+    Canvas::DrawAll(painter);
 }
 
 } // namespace

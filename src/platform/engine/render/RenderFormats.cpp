@@ -74,16 +74,30 @@ struct ShaderFile {
     std::shared_ptr<Asset> Create() const { return std::make_shared<Shader>(ShaderKindNamed(Kind)); }
 };
 
+struct NumberProperty {
+    std::string Name;
+    float Number = 0;
+
+    void Describe(Fields& fields)
+    {
+        fields("Name", Name);
+        fields("Value", Number);
+    }
+};
+
 struct MaterialFile {
     std::string ShaderName = "Sprite";
     std::shared_ptr<Texture> MainTexture;
     Color Tint;
+    /// Number properties that the material has from the start.
+    std::vector<NumberProperty> Floats;
 
     void Describe(Fields& fields)
     {
         fields("Shader", ShaderName);
         fields("Texture", MainTexture);
         fields("Color", Tint);
+        fields("Floats", Floats);
     }
 
     std::shared_ptr<Asset> Create() const
@@ -91,6 +105,8 @@ struct MaterialFile {
         auto material = std::make_shared<Material>(Shader::Get(ShaderKindNamed(ShaderName)));
         material->SetMainTexture(MainTexture);
         material->SetColor(Material::ColorProperty, Tint);
+        for (const auto& [name, number] : Floats)
+            material->SetFloat(name, number);
         return material;
     }
 };

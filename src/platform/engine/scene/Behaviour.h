@@ -22,6 +22,8 @@ public:
 
     virtual void OnAppPause(bool /*isPaused*/) {}
     virtual void OnAppQuit() {}
+    /// A particle system of this object, set to notify, has run out.
+    virtual void OnParticlesStopped() {}
 
 protected:
     Behaviour() = default;
