@@ -8,6 +8,7 @@ void BindEngine(Lua::Api& api);
 void BindKernel(Lua::Api& api);
 void BindNet(Lua::Api& api);
 void BindRender(Lua::Api& api);
+void BindScript(Lua::Api& api);
 void BindSerialize(Lua::Api& api);
 void BindStartup(Lua::Api& api);
 
@@ -18,6 +19,7 @@ Lua::Api CreateApi()
     BindKernel(api);
     BindNet(api);
     BindRender(api);
+    BindScript(api);
     BindSerialize(api);
     BindStartup(api);
     return api;

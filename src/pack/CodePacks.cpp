@@ -3,6 +3,8 @@
 #include "kernel/file/FileUtil.h"
 #include "pack/CdnNames.h"
 #include "pack/PackError.h"
+#include "platform/lua/ChunkCipher.h"
+#include "script/LuaEncryption.h"
 
 #include <fmt/format.h>
 
@@ -26,14 +28,16 @@ FilePack ReadModules(const Project& project)
     return modules;
 }
 
-FilePack EncryptModules(const FilePack& /*modules*/, const ProjectConfig& /*config*/, const std::string& /*key*/)
+FilePack EncryptModules(FilePack modules, const ProjectConfig& config, const std::string& key)
 {
-    throw std::runtime_error("The packer does not encrypt scripts.");
-}
-
-std::string GetEncryptedPackPath(std::string path)
-{
-    return path.insert(std::min(path.rfind('.'), path.size()), "_Encrypt");
+    const auto readCount = [&](std::string_view name) {
+        const std::string text = config.Get("Crypto.txt", "Lua", name);
+        return text.empty() ? 0 : Strings::ParseInt(text);
+    };
+    const Lua::ChunkCipher cipher(key, readCount("LoopNum"), readCount("PageSize"));
+    for (auto& [name, script] : modules)
+        script = cipher.Encrypt(name, script);
+    return modules;
 }
 
 } // namespace
@@ -61,7 +65,7 @@ CodePacks CodePacks::Build(const Project& project, ProjectConfig& config)
     if (!isEncrypted || isCompat)
         add(luaPath, modules);
     if (isEncrypted) {
-        add(isCompat ? GetEncryptedPackPath(luaPath) : luaPath,
+        add(isCompat ? LuaEncryption::GetEncryptedPackPath(luaPath) : luaPath,
             WorkOn(config.Locate("Crypto.txt"), [&] { return EncryptModules(modules, config, key); }));
         result.ScriptKey = key;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kernel/pack/ProjectFolder.h"
 #include "net/proto/IProtoLoader.h"
 
 namespace Trunel {
@@ -7,19 +8,12 @@ namespace Trunel {
 /// Reads single schema files from the project's folder, for the editing mode.
 class EditorProtoLoader final : public IProtoLoader {
 public:
-    /// Succeeds at once, even without a folder.
-    void Init(CompleteCallback complete, ProgressCallback progress) override;
-    std::optional<Bytes> LoadProtoFile(std::string_view fileName) override;
-    void Clear() override { m_ProtoBytes.clear(); }
+    void Init(CompleteCallback complete, ProgressCallback progress) override { m_Folder.Init(complete, progress); }
+    std::optional<Bytes> LoadProtoFile(std::string_view fileName) override { return m_Folder.ReadAndKeep(fileName); }
+    void Clear() override { m_Folder.Clear(); }
 
 private:
-    void InitProtoRootPath();
-    std::optional<Bytes> ReadProtoFile(std::string_view fileName) const;
-
-    /// Ends in "/", or is empty.
-    std::string m_ProtoRootPath;
-    /// Remembers a miss too.
-    StringMap<std::optional<Bytes>> m_ProtoBytes;
+    ProjectFolder m_Folder{"Proto"};
 };
 
 } // namespace Trunel

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "net/proto/IProtoLoader.h"
-#include "platform/base/Lifetime.h"
+
+#include <memory>
 
 namespace Trunel {
 
@@ -19,13 +20,7 @@ public:
     void ClearAllProto();
 
 private:
-    void OnInitProtoLoaderComplete(bool isSuccess, const NullableString& errorMessage);
-    void OnInitProtoLoaderProgress(float progress);
-
     std::unique_ptr<IProtoLoader> m_ProtoLoader;
-    InitProtoCompleteCallback m_InitProtoCompleteCallback;
-    InitProtoProgressCallback m_InitProtoProgressCallback;
-    Lifetime m_Lifetime;
 };
 
 } // namespace Trunel

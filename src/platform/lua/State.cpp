@@ -1,5 +1,6 @@
 #include "platform/lua/State.h"
 
+#include "platform/base/FormatError.h"
 #include "platform/base/ScopeExit.h"
 #include "platform/base/Strings.h"
 #include "platform/lua/Boundary.h"
@@ -19,6 +20,11 @@ namespace {
 int LoadText(lua_State* lua, std::string_view text, const std::string& chunkName)
 {
     return luaL_loadbufferx(lua, text.data(), text.size(), chunkName.c_str(), "t");
+}
+
+int LoadModule(lua_State* lua, ByteSpan script, const std::string& name)
+{
+    return LoadText(lua, Strings::WithoutByteOrderMark(AsText(script)), "@" + name);
 }
 
 } // namespace
@@ -122,12 +128,24 @@ int State::PushModuleChunk(lua_State* lua, std::string name)
         const std::optional<Bytes> chunk = m_Loaders[i](name);
         if (!chunk)
             continue;
-        if (LoadText(lua, Strings::WithoutByteOrderMark(chunk->Text()), "@" + name) != LUA_OK)
+        if ((m_IsLuaEncrypt ? scriptL_loadencryptbuffer(lua, *chunk, name) : LoadModule(lua, *chunk, name)) != LUA_OK)
             throw LuaException(fmt::format("error loading module '{}': {}", name, Stack::ToText(lua, -1)));
         return 1;
     }
     Stack::PushString(lua, fmt::format("no script '{}'", name));
     return 1;
+}
+
+int State::scriptL_loadencryptbuffer(lua_State* lua, ByteSpan chunk, const std::string& name)
+{
+    if (!m_Cipher)
+        m_Cipher.emplace(m_SecrectKey, m_LoopNum, m_PageSize);
+    try {
+        return LoadModule(lua, m_Cipher->Decrypt(name, chunk), name);
+    } catch (const FormatError& error) {
+        Stack::PushString(lua, error.what());
+        return LUA_ERRSYNTAX;
+    }
 }
 
 void State::Fail(const Value& error)

@@ -2,6 +2,7 @@
 
 #include "platform/base/Bytes.h"
 #include "platform/lua/Api.h"
+#include "platform/lua/ChunkCipher.h"
 #include "platform/lua/Reference.h"
 
 #include <functional>
@@ -52,6 +53,14 @@ public:
     /// `require` knows the built-in modules and asks these loaders, in order. It never looks for files.
     void AddLoader(ModuleLoader loader) { m_Loaders.push_back(std::move(loader)); }
     void AddBuiltInModule(const char* name, int (*open)(lua_State*));
+    /// For what a built-in module needs for as long as scripts can call it.
+    void KeepUntilClosed(std::shared_ptr<void> object) { m_Kept.push_back(std::move(object)); }
+
+    /// Whether the loaders' chunks are encrypted. The settings are ChunkCipher's, and are fixed by the first chunk.
+    void SetIsLuaEncrypt(bool isLuaEncrypt) { m_IsLuaEncrypt = isLuaEncrypt; }
+    void scriptE_setsecrectkey(std::string secrectKey) { m_SecrectKey = std::move(secrectKey); }
+    void scriptE_setloopnum(int loopNum) { m_LoopNum = loopNum; }
+    void scriptE_setpagesize(int pageSize) { m_PageSize = pageSize; }
 
     void AddLuaExceptionHandler(CustomLuaExceptionHandler handler)
     {
@@ -72,6 +81,7 @@ private:
 
     static int SearchLoaders(lua_State* lua);
     int PushModuleChunk(lua_State* lua, std::string name);
+    int scriptL_loadencryptbuffer(lua_State* lua, ByteSpan chunk, const std::string& name);
     void Fail(const Value& error);
 
     lua_State* m_Lua;
@@ -82,6 +92,13 @@ private:
     std::vector<ModuleLoader> m_Loaders;
     std::vector<CustomLuaExceptionHandler> m_ExceptionHandlers;
     std::vector<std::shared_ptr<void>> m_Collected;
+    std::vector<std::shared_ptr<void>> m_Kept;
+
+    bool m_IsLuaEncrypt = false;
+    std::string m_SecrectKey;
+    int m_LoopNum = 0;
+    int m_PageSize = 0;
+    std::optional<ChunkCipher> m_Cipher;
 };
 
 } // namespace Trunel::Lua

@@ -5,7 +5,7 @@
 
 namespace Trunel {
 
-/// What the protocol-schema store needs of the resource component.
+/// What the loader of a file pack needs of the resource component.
 class ITextAssetLoader {
 public:
     using SuccessCallback =
