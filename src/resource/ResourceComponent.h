@@ -2,7 +2,7 @@
 
 #include "kernel/core/IRecycler.h"
 #include "kernel/core/QoComponentBase.h"
-#include "net/proto/ITextAssetLoader.h"
+#include "kernel/pack/ITextAssetLoader.h"
 #include "resource/LoadAssetCallbacks.h"
 #include "resource/ResourceEventArgs.h"
 
