@@ -3,6 +3,7 @@
 #include "kernel/file/FileUtil.h"
 #include "pack/CdnNames.h"
 #include "pack/PackError.h"
+#include "platform/base/FormatError.h"
 #include "platform/lua/ChunkCipher.h"
 #include "script/LuaEncryption.h"
 
@@ -28,15 +29,20 @@ FilePack ReadModules(const Project& project)
     return modules;
 }
 
+/// 0, for a missing value, leaves it to the cipher's default.
+int GetLuaNumber(const ProjectConfig& config, std::string_view key)
+{
+    const std::string text = config.Get("Crypto.txt", "Lua", key);
+    return text.empty() ? 0 : Strings::ParseInt(text);
+}
+
 FilePack EncryptModules(FilePack modules, const ProjectConfig& config, const std::string& key)
 {
-    const auto readCount = [&](std::string_view name) {
-        const std::string text = config.Get("Crypto.txt", "Lua", name);
-        return text.empty() ? 0 : Strings::ParseInt(text);
-    };
-    const Lua::ChunkCipher cipher(key, readCount("LoopNum"), readCount("PageSize"));
-    for (auto& [name, script] : modules)
-        script = cipher.Encrypt(name, script);
+    if (key.empty())
+        throw FormatError("Encrypted scripts need a SecrectKey in [Lua].");
+    const Lua::ChunkCipher cipher(key, GetLuaNumber(config, "LoopNum"), GetLuaNumber(config, "PageSize"));
+    for (auto& [name, chunk] : modules)
+        chunk = cipher.Encrypt(name, chunk);
     return modules;
 }
 

@@ -23,13 +23,22 @@ std::string JoinPrintBytes(ByteSpan bytes)
     return fmt::format("{}", fmt::join(bytes, ", "));
 }
 
-bool CheckMark(std::string_view name, ByteSpan found, std::string_view expected, std::size_t dataLen, int rawDataLen)
+struct MarkErrors {
+    std::string_view InDecimal;
+    std::string_view InHex;
+};
+
+constexpr MarkErrors HeadErrors{"[Trunel] AES Decrypt Error: Wrong Head = {0}",
+                                "[Trunel] AES Decrypt Error: Head Wrong, Head={0}, DataLen={1}, RawDataLen={2}"};
+constexpr MarkErrors TailErrors{"[Trunel] AES Decrypt Error: Wrong Tail = {0}",
+                                "[Trunel] AES Decrypt Error: Tail Wrong, Tail={0}, DataLen={1}, RawDataLen={2}"};
+
+bool CheckMark(ByteSpan found, std::string_view expected, const MarkErrors& errors, std::size_t dataLen, int rawDataLen)
 {
     if (AsText(found) == expected)
         return true;
-    Log::Info("[Trunel] AES Decrypt Error: Wrong {0} = {1}", name, JoinPrintBytes(found));
-    Log::Error("[Trunel] AES Decrypt Error: {0} Wrong, {0}={1}, DataLen={2}, RawDataLen={3}", name,
-               fmt::format("{:02X}", fmt::join(found, "-")), dataLen, rawDataLen);
+    Log::Info(errors.InDecimal, JoinPrintBytes(found));
+    Log::Error(errors.InHex, fmt::format("{:02X}", fmt::join(found, "-")), dataLen, rawDataLen);
     return false;
 }
 
@@ -75,14 +84,14 @@ std::optional<ByteSpan> AESEncryption::CheckHeadAndTail(ByteSpan decryptData) co
     ByteReader reader(decryptData.subspan(sizeof(Version)));
     const ByteSpan head = reader.ReadBytes(m_Head.size());
     const int rawDataLen = reader.ReadInt32();
-    if (!CheckMark("Head", head, m_Head, dataLen, rawDataLen))
+    if (!CheckMark(head, m_Head, HeadErrors, dataLen, rawDataLen))
         return std::nullopt;
     if (rawDataLen < 0 || std::cmp_greater(rawDataLen, dataLen - GetOverhead())) {
         Log::Error("[Trunel] AES Decrypt Error: Raw Length Wrong, DataLen={0}, RawDataLen={1}", dataLen, rawDataLen);
         return std::nullopt;
     }
     const ByteSpan payload = reader.ReadBytes(static_cast<std::size_t>(rawDataLen));
-    if (!CheckMark("Tail", reader.ReadBytes(m_Tail.size()), m_Tail, dataLen, rawDataLen))
+    if (!CheckMark(reader.ReadBytes(m_Tail.size()), m_Tail, TailErrors, dataLen, rawDataLen))
         return std::nullopt;
     return payload;
 }

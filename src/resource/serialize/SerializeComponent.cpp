@@ -14,7 +14,13 @@ void SerializeComponent::InitComponent()
 
 std::function<std::optional<Bytes>(const Bytes& data)> SerializeComponent::GetDeserializeFunction() const
 {
-    return [manager = m_SerializeManager](const Bytes& data) { return DeserializeWith(manager.get(), data); };
+    return [manager = m_SerializeManager](const Bytes& data) -> std::optional<Bytes> {
+        if (manager)
+            return manager->Deserialize(data);
+        Log::Error(
+            "[Trunel] Serialize Component Deserialize Error: Serialize Manager is Null in Editor Resource Mode!");
+        return data;
+    };
 }
 
 Pooled<AsyncDeserializerBase> SerializeComponent::GetAsyncDeserializer(Bytes data) const
@@ -30,14 +36,6 @@ void SerializeComponent::InitSerializeManager()
 {
     if (!BaseComponent::IsEditorResourceModeOn())
         m_SerializeManager = std::make_shared<SerializeManager>();
-}
-
-std::optional<Bytes> SerializeComponent::DeserializeWith(const SerializeManager* manager, const Bytes& data)
-{
-    if (manager)
-        return manager->Deserialize(data);
-    Log::Error("[Trunel] Serialize Component Deserialize Error: Serialize Manager is Null in Editor Resource Mode!");
-    return data;
 }
 
 } // namespace Trunel

@@ -12,10 +12,7 @@ public:
     void InitComponent() override;
 
     /// The payload, or nothing for a bad container. Without a manager, `data` itself.
-    std::optional<Bytes> Deserialize(const Bytes& data) const
-    {
-        return DeserializeWith(m_SerializeManager.get(), data);
-    }
+    std::optional<Bytes> Deserialize(const Bytes& data) const { return GetDeserializeFunction()(data); }
     /// Deserialize for another thread to call. It does not depend on the component living on.
     std::function<std::optional<Bytes>(const Bytes& data)> GetDeserializeFunction() const;
 
@@ -26,8 +23,6 @@ protected:
     virtual void InitSerializeManager();
 
 private:
-    static std::optional<Bytes> DeserializeWith(const SerializeManager* manager, const Bytes& data);
-
     std::shared_ptr<const SerializeManager> m_SerializeManager;
 };
 
