@@ -9,6 +9,7 @@ void BindKernel(Lua::Api& api);
 void BindNet(Lua::Api& api);
 void BindRender(Lua::Api& api);
 void BindScript(Lua::Api& api);
+void BindResource(Lua::Api& api);
 void BindSerialize(Lua::Api& api);
 void BindStartup(Lua::Api& api);
 
@@ -20,6 +21,7 @@ Lua::Api CreateApi()
     BindNet(api);
     BindRender(api);
     BindScript(api);
+    BindResource(api);
     BindSerialize(api);
     BindStartup(api);
     return api;

@@ -14,6 +14,10 @@
 #include "platform/engine/scene/Fields.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "resource/ResourceCacheComponent.h"
+#include "resource/ResourceComponent.h"
+#include "resource/serialize/SerializeComponent.h"
+#include "scene/SceneComponent.h"
 #include "startup/ProcedureComponent.h"
 #include "ui/loading/LoadingViewLayout.h"
 
@@ -28,6 +32,10 @@ void AddComponents(Engine::SceneObject& runtime)
     runtime.AddComponent<ConfigComponent>();
     runtime.AddComponent<FileComponent>();
     runtime.AddComponent<NetComponent>();
+    runtime.AddComponent<SerializeComponent>();
+    runtime.AddComponent<ResourceCacheComponent>();
+    runtime.AddComponent<ResourceComponent>();
+    runtime.AddComponent<SceneComponent>();
     runtime.AddComponent<ProcedureComponent>();
     runtime.AddComponent<InitComponent>();
 }

@@ -21,6 +21,10 @@ public:
     /// are found without their extension, so two that differ only in that have to be in an archive.
     void Write(std::string_view assetPath, std::string_view content) const;
 
+    /// Takes the app's start-up road to the CDN that its configuration names (see TestCdn), adding the components that
+    /// are missing. Returns the error of the step that failed, if one did.
+    NullableString Connect() const;
+
     /// Steps frames until the asset is there, and holds one reference of it. Null when the load has failed.
     std::shared_ptr<Engine::Asset> Load(const std::string& assetPath) const;
     /// Steps frames until every load, and every load that those start, has been answered.
@@ -30,6 +34,9 @@ public:
     Counts Held() const;
 
 private:
+    /// Steps frames until the step has answered. Returns its error, if any.
+    NullableString Await(const std::function<void(CompleteCallback)>& step) const;
+
     TestEngine& m_Engine;
     Engine::Handle<ResourceComponent> m_Resources;
     Engine::Handle<SceneComponent> m_Scenes;

@@ -1,0 +1,98 @@
+#include "platform/engine/asset/TextAsset.h"
+#include "resource/local/LocalResourceManager.h"
+#include "resource/manifest/ResListManifestData.h"
+#include "support/Bench.h"
+#include "support/TestEngine.h"
+
+#include <fmt/format.h>
+
+namespace Trunel::Bench {
+namespace {
+
+std::string NameAsset(int index)
+{
+    return fmt::format("Assets/Resources/Folder{}/Asset{}.png", index / 20, index);
+}
+
+/// Is done in its first frame, so that what is measured is the bookkeeping and not the disk.
+class PromptLoader final : public Poolable<PromptLoader, ResourceLoaderBase> {
+public:
+    static bool RecycleAsset(ResourceReference&, const std::string&) { return false; }
+    void SetResourceReference(ResourceReference& references) { m_References = &references; }
+
+private:
+    void Load() override { SetState(ResourceLoaderState::Loading); }
+    void Update() override
+    {
+        const auto asset = std::make_shared<Engine::TextAsset>(Bytes());
+        m_References->AssetLoadSuccess(GetAssetPath(), asset);
+        Finish(asset);
+    }
+
+    ResourceReference* m_References = nullptr;
+};
+
+/// Asks for every path, raises the priority of some, and runs frames until all have been answered.
+void LoadAll(std::span<const std::string> paths)
+{
+    ResourceContext context;
+    ResourceReference references;
+    ResourceLoadManager<PromptLoader, ResourceReference> loaders(references);
+    LocalResourceLoadTaskManager tasks(context);
+    context = {&loaders, &tasks, &references};
+    loaders.SetMaxLoaderCount(16);
+
+    for (std::size_t i = 0; i < paths.size(); ++i)
+        tasks.LoadAsset(paths[i], static_cast<int>(i % 7), {});
+    for (std::size_t i = 0; i < paths.size(); i += 10)
+        tasks.UpdateLoadTaskPriority(paths[i], 9);
+    while (tasks.GetLoadingAssetCount() > 0)
+        loaders.Update();
+}
+
+void MeasureQueue()
+{
+    const Testing::TestEngine engine;
+    std::vector<std::string> paths;
+    paths.reserve(20'000);
+    for (int i = 0; i < 20'000; ++i)
+        paths.push_back(NameAsset(i));
+    const double ratio = Ratio([&] { LoadAll(paths); }, [&] { LoadAll(std::span(paths).first(1'000)); });
+    ReportAtMost("Cost per asset request, 20,000 queued / 1,000", ratio / 20, 2);
+}
+
+/// Twenty assets to an archive, each depending on up to three other archives.
+std::string WriteManifest(int assetCount)
+{
+    const int archiveCount = assetCount / 20;
+    std::string text = "[Version]\nVersion=1\n[Packages]\n";
+    for (int id = 0; id < archiveCount; ++id)
+        text += fmt::format("{0}=Assets/Resources/Folder{0}_{0:032}\n", id);
+    text += "[Dependence]\n";
+    for (int i = 0; i < assetCount; ++i) {
+        text += fmt::format("{}={}", NameAsset(i), i / 20);
+        for (int depend = 1; depend <= i % 4; ++depend)
+            text += fmt::format(",{}", i * depend * 31 % archiveCount);
+        text += '\n';
+    }
+    return text;
+}
+
+void MeasureManifest()
+{
+    const auto parsing = [](std::string text) {
+        return [text = std::move(text)] { ResListManifestData().Parse(text); };
+    };
+    const double ratio = Ratio(parsing(WriteManifest(200'000)), parsing(WriteManifest(10'000)));
+    ReportAtMost("Cost per manifest line, 200,000 assets / 10,000", ratio / 20, 2);
+}
+
+} // namespace
+
+void Run()
+{
+    MeasureQueue();
+    MeasureManifest();
+}
+
+} // namespace Trunel::Bench

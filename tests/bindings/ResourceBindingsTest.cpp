@@ -1,0 +1,115 @@
+#include "bindings/ScriptTest.h"
+#include "platform/engine/render/Material.h"
+#include "platform/engine/render/Texture2D.h"
+#include "support/resource/TestResources.h"
+
+namespace Trunel {
+namespace {
+
+class ResourceBindingsTest : public Testing::ScriptTest {
+protected:
+    ResourceBindingsTest()
+    {
+        Resources.Write("Assets/Resources/story.txt", "Once");
+        Resources.Write("Assets/Resources/knight.template", R"({"Name": "Knight"})");
+        Resources.Write("Assets/Resources/Town.scene", "{}");
+        Run(R"(resources = Trunel.GameEntry.GetComponent("ResourceComponent")
+               scenes = Trunel.GameEntry.GetComponent("SceneComponent")
+               story, knight, town = "Assets/Resources/story.txt", "Assets/Resources/knight.template", "Assets/Resources/Town.scene"
+               heard = {}
+               function note(...) heard[#heard + 1] = {...} end)");
+    }
+
+    Testing::TestResources Resources{*this};
+};
+
+TEST_F(ResourceBindingsTest, EveryFormOfLoadAssetHandsItsUserDataToTheEvents)
+{
+    Run(R"(resources.LoadAssetSuccess:Add(function(sender, e) expect(sender, resources) first = e note(e.Asset.Text, e.UserData) end)
+           resources.LoadAssetFromLuaSuccess:Add(function(_, e) expect(e, first) note("lua") end)
+           resources:LoadAsset(story)
+           resources:LoadAsset(story, 5)
+           resources:LoadAsset(story, {id = 1})
+           resources:LoadAsset(story, 5, 6)
+           resources:LoadAsset(story, 5, Engine.TextAsset, nil, "typed")
+           resources:LoadAssetFromLua(story, 5, nil)
+           resources:LoadAssetFromLua(story, 7)
+           resources:LoadAssetFromLua(story, 5, 8))");
+    Resources.Settle();
+    Run(R"(expect(heard, {{"Once"}, {"Once"}, {"Once", {id = 1}}, {"Once", 6}, {"Once", "typed"},
+                          {"Once"}, {"lua"}, {"Once", 7}, {"lua"}, {"Once", 8}, {"lua"}})
+           expect(resources:GetAllAssetRefCnts(), {[story] = 8})
+           expect(resources:GetAllAssetArchiveRefCnts(), {}))");
+}
+
+TEST_F(ResourceBindingsTest, ATemplateArrivesAsItsSceneObjectAndAFailureAsItsText)
+{
+    Run(R"(local callbacks = Trunel.LoadAssetCallbacks(function(_, asset, _, data) note(asset.Name, asset.ActiveSelf, data) end,
+                                                       function(_, message) note(message:sub(1, 20)) end)
+           resources.LoadAssetFailure:Add(function(_, e) note(e.AssetName) end)
+           resources.LoadAssetFromLuaFailure:Add(function(_, e) note(#e.ErrorMessage > 0, e.UserData) end)
+           resources.RecycleAsset:Add(function(_, e) note("freed", e.AssetName) end)
+           resources:SetAssetLoaderCount(1)
+           resources:LoadAsset(knight, 0, Engine.SceneObject, callbacks, "mine")
+           resources:LoadAsset(knight, 0, Engine.TextAsset, callbacks, nil)
+           resources:LoadAssetFromLua("nothing", "lost"))");
+    Resources.Settle();
+    Run(R"(resources:UnloadAsset(knight)
+           resources:GC()
+           expect(heard, {{"Knight", true, "mine"}, {"Asset Type Dismatch!"}, {knight}, {"nothing"}, {true, "lost"}, {"freed", knight}})
+           expect({resources.GameAssetLoaderCount, resources.EditorAssetLoaderCount}, {1, 16})
+           expectError("LoadAsset", resources.LoadAsset, resources, nil))");
+}
+
+TEST_F(ResourceBindingsTest, SharedMaterialsComeFromAShaderOrAMaterial)
+{
+    SetGlobal("shader", Engine::Shader::Get(Engine::ShaderKind::Flash));
+    SetGlobal("texture", std::make_shared<Engine::Texture2D>(Engine::Image()));
+    Run(R"(local plain = resources:LoadSharedMaterial(shader, "a")
+           expect(resources:LoadSharedMaterial(shader, "a"), plain)
+           local textured = resources:LoadTextureSharedMaterial(shader, texture)
+           assert(textured ~= plain and resources:LoadSharedMaterial(plain, "b") ~= plain)
+           assert(resources:LoadTextureSharedMaterial(plain, texture))
+           resources:UnloadSharedMaterial(shader, "a")
+           resources:UnloadTextureSharedMaterial(plain, texture)
+           expectError("LoadSharedMaterial", resources.LoadSharedMaterial, resources, nil, "a"))");
+    EXPECT_FALSE(Console.Contains("Unload Shared Material Error"));
+}
+
+TEST_F(ResourceBindingsTest, OnlyARegisteredObjectIsFoundAndDestroyedByItsId)
+{
+    const Engine::Handle object = Engine::SceneObject::Create("registered");
+    const Engine::Handle stranger = Engine::SceneObject::Create("stranger");
+    SetGlobal("object", object);
+    SetGlobal("strangerId", stranger.GetId());
+    Run(R"(local id = resources:AddLuaSceneObject(object)
+           expectError("registered already", resources.AddLuaSceneObject, resources, object)
+           expect(resources:GetLuaSceneObjectByInstanceID(id), object)
+           expect(resources:GetLuaSceneObjectByInstanceID(strangerId), nil)
+           resources:RemoveLuaSceneObject(strangerId)
+           resources:RemoveLuaSceneObject(id)
+           expect(resources:GetLuaSceneObjectByInstanceID(id), nil))");
+    Step();
+    EXPECT_FALSE(object);
+    EXPECT_TRUE(stranger);
+}
+
+TEST_F(ResourceBindingsTest, ScenesAnswerThroughHoldersAndEvents)
+{
+    Run(R"(scenes.LoadSceneSuccess:Add(function(_, e) note("loaded", e.UsetData) end)
+           scenes.UnloadSceneSuccess:Add(function(_, e) note("unloaded", e.UserData) end)
+           scenes.UnloadSceneFailure:Add(function(_, e) note("refused", e.UserData) end)
+           scenes:LoadScene(town)
+           scenes:LoadScene(town, 1, "data")
+           scenes:LoadScene(town, 1, Trunel.LoadSceneCallbacks(function(path) note(Trunel.SceneComponent.GetSceneName(path)) end), 3)
+           scenes:UnloadScene(town, "early")
+           scenes:UnloadScene(nil, Trunel.UnloadSceneCallbacks(nil, function(_, message) note(message) end), nil))");
+    ASSERT_TRUE(StepUntil([&] { return Eval<bool>("scenes:IsSceneLoaded(town)"); }));
+    Run("expect(scenes.ActiveSceneAssetName, town) expect(scenes.MainCamera, nil) scenes:UnloadScene(town)");
+    ASSERT_TRUE(StepUntil([&] { return !Eval<bool>("scenes:IsSceneUnloading(town)"); }));
+    Run(R"(expect(heard, {{"refused", "early"}, {"Unload Scene Error: Scene Path is null!"},
+                          {"loaded"}, {"loaded", "data"}, {"Town"}, {"loaded", 3}, {"unloaded"}}))");
+}
+
+} // namespace
+} // namespace Trunel
