@@ -128,6 +128,7 @@ TEST_F(SocketMessageTest, AFailureToSendDoesNotOvertakeWhatHadArrived)
     const std::size_t count = ClientSocketWorker::MaxWaitEventCount + 20;
     for (std::size_t i = 0; i < count; ++i)
         peer.Send(Frame(std::string(1022, 'm')));
+    ASSERT_TRUE(StepUntil([&] { return peer.HasSentAll(); }));
     peer.Reset();
     for (int i = 0; i < 10; ++i)
         Net->SocketSend(AsBytes("to nobody"));

@@ -47,6 +47,15 @@ std::string TcpPeer::Receive(std::size_t size) const
     return bytes;
 }
 
+bool TcpPeer::HasSentAll() const
+{
+    int unsent = 0;
+    tcp_info info{};
+    socklen_t size = sizeof info;
+    getsockopt(m_Socket, IPPROTO_TCP, TCP_INFO, &info, &size);
+    return info.tcpi_state != TCP_ESTABLISHED || ioctl(m_Socket, SIOCOUTQNSD, &unsent) != 0 || unsent == 0;
+}
+
 void TcpPeer::Close()
 {
     if (m_Socket >= 0)
@@ -55,14 +64,7 @@ void TcpPeer::Close()
 
 void TcpPeer::Reset()
 {
-    const auto hasSentAll = [this] {
-        int unsent = 0;
-        tcp_info info{};
-        socklen_t size = sizeof info;
-        getsockopt(m_Socket, IPPROTO_TCP, TCP_INFO, &info, &size);
-        return info.tcpi_state != TCP_ESTABLISHED || ioctl(m_Socket, SIOCOUTQNSD, &unsent) != 0 || unsent == 0;
-    };
-    if (!WaitUntil(hasSentAll))
+    if (!WaitUntil([this] { return HasSentAll(); }))
         throw std::runtime_error("The client does not take what was sent.");
     const linger atOnce{.l_onoff = 1, .l_linger = 0};
     setsockopt(m_Socket, SOL_SOCKET, SO_LINGER, &atOnce, sizeof atOnce);

@@ -20,9 +20,11 @@ public:
     std::size_t TrySend(std::string_view bytes) const;
     /// Waits for `size` bytes. Gives fewer when the connection ends first.
     std::string Receive(std::size_t size) const;
+    /// False while some of what was sent waits for the client to make room.
+    bool HasSentAll() const;
 
     void Close();
-    /// Aborts the connection, once what was sent has reached the client's machine.
+    /// Aborts the connection, once HasSentAll.
     void Reset();
 
 private:

@@ -40,7 +40,7 @@ void ClientSocket::Connect()
 void ClientSocket::Close()
 {
     if (m_State != SocketState::Connecting && m_State != SocketState::Connected)
-        return WarnNotConnected("Close Client Socket");
+        return WarnOfState("[Trunel] Close Client Socket Failed: Socket State is Not Connected, Socket State: {0}");
     if (std::exchange(m_State, SocketState::Closing) == SocketState::Connected)
         m_ClientSocketWorker->CloseAsync();
 }
@@ -48,7 +48,7 @@ void ClientSocket::Close()
 void ClientSocket::Send(ByteSpan data)
 {
     if (m_State != SocketState::Connected)
-        return WarnNotConnected("Send Client Socket Data");
+        return WarnOfState("[Trunel] Send Client Socket Data Failed: Socket State is Not Connected, Socket State: {0}");
     if (std::optional<ByteBuffer> frame = PackSendBytes(data))
         m_ClientSocketWorker->SendAsync(std::move(*frame));
 }
@@ -57,7 +57,7 @@ std::optional<Bytes> ClientSocket::Receive()
 {
     if (m_State == SocketState::Connected)
         return UnpackReceiveCacheBuffer();
-    WarnNotConnected("Receive Client Socket Data");
+    WarnOfState("[Trunel] Receive Client Socket Data Failed: Socket State is Not Connected, Socket State: {0}");
     return std::nullopt;
 }
 
@@ -105,9 +105,9 @@ void ClientSocket::HandleSocketError(int errorCode, std::string_view errorMessag
     Log::Error("[Trunel] {0}", m_ErrorMessage);
 }
 
-void ClientSocket::WarnNotConnected(std::string_view action) const
+void ClientSocket::WarnOfState(std::string_view format) const
 {
-    Log::Warning("[Trunel] {0} Failed: Socket State is Not Connected, Socket State: {1}", action, ToString(m_State));
+    Log::Warning(format, ToString(m_State));
 }
 
 } // namespace Trunel

@@ -22,7 +22,7 @@ private:
     void HandleSocketOpen();
     void HandleSocketClose();
     void HandleSocketError(int errorCode, std::string_view errorMessage);
-    void WarnNotConnected(std::string_view action) const;
+    void WarnOfState(std::string_view format) const;
 
     std::optional<ClientSocketWorker> m_ClientSocketWorker;
 };
