@@ -19,6 +19,14 @@
 #include "resource/serialize/SerializeComponent.h"
 #include "scene/SceneComponent.h"
 #include "startup/ProcedureComponent.h"
+#include "bindings/Bindings.h"
+#include "resource/serialize/SerializeComponent.h"
+#include "resource/ResourceCacheComponent.h"
+#include "resource/ResourceComponent.h"
+#include "scene/SceneComponent.h"
+#include "startup/LocalizeComponent.h"
+#include "ui/UIComponent.h"
+#include "script/LuaComponent.h"
 #include "ui/loading/LoadingViewLayout.h"
 
 namespace Trunel::Player {
@@ -36,6 +44,10 @@ void AddComponents(Engine::SceneObject& runtime)
     runtime.AddComponent<ResourceCacheComponent>();
     runtime.AddComponent<ResourceComponent>();
     runtime.AddComponent<SceneComponent>();
+    runtime.AddComponent<LocalizeComponent>();
+    runtime.AddComponent<UIComponent>();
+    // After the services, so that the scripts see this frame's results.
+    runtime.AddComponent<LuaComponent>(Bindings::CreateApi);
     runtime.AddComponent<ProcedureComponent>();
     runtime.AddComponent<InitComponent>();
 }

@@ -5,6 +5,8 @@
 #include "player/ComponentCatalog.h"
 #include "player/MainLoop.h"
 #include "player/StartScene.h"
+#include "script/LuaComponent.h"
+#include "kernel/core/GameEntry.h"
 
 #include <fmt/format.h>
 
@@ -36,10 +38,12 @@ ExitStatus Play(const Options& options)
 
     // Drawn before the quit path takes anything away, and saved after it, so that a bad path cannot skip it.
     const Engine::Image lastFrame = options.Screenshot.empty() ? Engine::Image() : Engine::Graphics::CaptureScreen();
+    const auto* scripts = GameEntry::GetComponent<LuaComponent>();
+    const bool hasStarted = scripts && scripts->HasStarted();
     host.NotifyQuit();
     if (!lastFrame.IsEmpty())
         File::WriteAll(options.Screenshot, lastFrame.EncodePng());
-    return ScriptsNeverStarted;
+    return hasStarted ? Success : ScriptsNeverStarted;
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "startup/LocalizeComponent.h"
 
-#include "kernel/core/QoException.h"
+#include "kernel/core/Managers.h"
 #include "platform/engine/scene/Fields.h"
 
 namespace Trunel {
@@ -20,12 +20,12 @@ void LocalizeComponent::Describe(Engine::Fields& fields)
 
 void LocalizeComponent::InitLocalization(const SetLocalizeCompleteCallback& callback)
 {
-    GetManager().InitLocalization(callback);
+    Require(m_LocalizeManager).InitLocalization(callback);
 }
 
 void LocalizeComponent::SetLocalization(const NullableString& region, const SetLocalizeCompleteCallback& callback)
 {
-    GetManager().SetLocalization(region, callback);
+    Require(m_LocalizeManager).SetLocalization(region, callback);
 }
 
 void LocalizeComponent::SetUILocalizeRootPath(const std::string& path)
@@ -41,13 +41,6 @@ void LocalizeComponent::InitLocalizeManager()
         RaiseEvent(SetLocalizeResult, *this, isSuccess, region, errorMessage);
     };
     m_LocalizeManager = std::make_unique<LocalizeManager>(m_Region, m_UILocalizeRootPath, onSetLocalizeComplete);
-}
-
-LocalizeManager& LocalizeComponent::GetManager() const
-{
-    if (!m_LocalizeManager)
-        throw QoException("LocalizeComponent has not been initialised.");
-    return *m_LocalizeManager;
 }
 
 } // namespace Trunel

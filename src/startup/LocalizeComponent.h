@@ -36,8 +36,6 @@ protected:
     std::unique_ptr<LocalizeManager> m_LocalizeManager;
 
 private:
-    LocalizeManager& GetManager() const;
-
     /// The region to start with.
     std::string m_Region;
     std::string m_UILocalizeRootPath = "Assets/Resources/Localization";

@@ -1,6 +1,7 @@
 #include "startup/ProcedureComponent.h"
 
 #include "kernel/core/QoException.h"
+#include "startup/Procedures.h"
 
 namespace Trunel {
 
@@ -14,6 +15,7 @@ void ProcedureComponent::StartProcedure()
 {
     if (!m_ProcedureManager)
         throw QoException("The game cannot start, because its components were not all initialised.");
+    m_ProcedureManager->StartProcedure(std::make_shared<InitWebConfigProcedure>());
 }
 
 void ProcedureComponent::InitProcedureManager()
@@ -28,6 +30,20 @@ void ProcedureComponent::OnFrame()
         m_ProcedureManager->Update();
 }
 
-void ProcedureComponent::OnProcedureProgress(const ProcedureBase&, float) {}
+void ProcedureComponent::OnProcedureProgress(const ProcedureBase& procedure, float progress)
+{
+    const std::pair<const std::type_info&, const ProgressEvent&> events[] = {
+        {typeid(InitWebConfigProcedure), InitWebConfigProgress},
+        {typeid(InitResourceCacheProcedure), InitResourceCacheProgress},
+        {typeid(InitResourceProcedure), InitResourceProgress},
+        {typeid(InitLocalizeProcedure), InitLocalizeProgress},
+        {typeid(InitProtoProcedure), InitProtoProgress},
+        {typeid(InitLuaProcedure), InitLuaProgress},
+    };
+    for (const auto& [type, event] : events) {
+        if (typeid(procedure) == type)
+            RaiseEvent(event, *this, progress);
+    }
+}
 
 } // namespace Trunel
