@@ -1,3 +1,4 @@
+#include "kernel/core/GameEntry.h"
 #include "platform/base/File.h"
 #include "platform/base/FormatError.h"
 #include "platform/base/Json.h"
@@ -6,7 +7,6 @@
 #include "player/MainLoop.h"
 #include "player/StartScene.h"
 #include "script/LuaComponent.h"
-#include "kernel/core/GameEntry.h"
 
 #include <fmt/format.h>
 

@@ -90,7 +90,8 @@ void InitLocalizeProcedure::Start(const CompleteCallback& complete)
         Log::Info("[Trunel] Can't Find LocalizeComponent!");
         return Skip();
     }
-    localize->InitLocalization([complete](bool isSuccess, const auto&, const auto& error) { complete(isSuccess, error); });
+    localize->InitLocalization(
+        [complete](bool isSuccess, const auto&, const auto& error) { complete(isSuccess, error); });
 }
 
 std::shared_ptr<ProcedureBase> InitLocalizeProcedure::Finish()
