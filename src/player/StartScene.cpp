@@ -1,5 +1,6 @@
 #include "player/StartScene.h"
 
+#include "bindings/Bindings.h"
 #include "kernel/config/ConfigComponent.h"
 #include "kernel/core/BaseComponent.h"
 #include "kernel/core/InitComponent.h"
@@ -18,15 +19,10 @@
 #include "resource/ResourceComponent.h"
 #include "resource/serialize/SerializeComponent.h"
 #include "scene/SceneComponent.h"
-#include "startup/ProcedureComponent.h"
-#include "bindings/Bindings.h"
-#include "resource/serialize/SerializeComponent.h"
-#include "resource/ResourceCacheComponent.h"
-#include "resource/ResourceComponent.h"
-#include "scene/SceneComponent.h"
-#include "startup/LocalizeComponent.h"
-#include "ui/UIComponent.h"
 #include "script/LuaComponent.h"
+#include "startup/LocalizeComponent.h"
+#include "startup/ProcedureComponent.h"
+#include "ui/UIComponent.h"
 #include "ui/loading/LoadingViewLayout.h"
 
 namespace Trunel::Player {
