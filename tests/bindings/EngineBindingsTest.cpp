@@ -1,9 +1,16 @@
-#include "bindings/ScriptTest.h"
+#include "bindings/probe/Samples.h"
+#include "platform/engine/asset/TextAsset.h"
 #include "platform/base/Json.h"
 #include "platform/engine/asset/Template.h"
 
 namespace Trunel {
 namespace {
+
+const Testing::SampleSource AssetSamples({"Engine.Object", "Engine.TextAsset"}, [](auto&, Testing::Script& script) {
+    script.SetGlobal("text", std::make_shared<Engine::TextAsset>(Bytes::Copy("text")));
+    script.SetGlobal("template", std::make_shared<Engine::Template>(Json::Parse(R"({"Children": [{}]})")));
+    script.Run("sample(text, template)");
+});
 
 using EngineBindings = Testing::ScriptTest;
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <mutex>
+#include <unordered_map>
 
 #include <dlfcn.h>
 #include <execinfo.h>
@@ -52,6 +54,16 @@ StackFrame Resolve(void* address)
     return {name.substr(0, scope), name.substr(scope + 2)};
 }
 
+/// dladdr walks a module's whole symbol table, and a program logs from the same few places again and again.
+StackFrame ResolveOnce(void* address)
+{
+    static std::mutex lock;
+    static std::unordered_map<void*, StackFrame> known;
+    const std::scoped_lock guard(lock);
+    const auto found = known.find(address);
+    return found != known.end() ? found->second : known.emplace(address, Resolve(address)).first->second;
+}
+
 } // namespace
 
 [[gnu::noinline]] std::vector<StackFrame> CaptureStackTrace(int skip)
@@ -60,7 +72,7 @@ StackFrame Resolve(void* address)
     const int count = backtrace(addresses.data(), static_cast<int>(addresses.size()));
     std::vector<StackFrame> frames;
     for (int i = 1 + std::clamp(skip, 0, count); i < count; ++i)
-        frames.push_back(Resolve(addresses[i]));
+        frames.push_back(ResolveOnce(addresses[i]));
     return frames;
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/base/TypeName.h"
 #include "platform/engine/asset/Asset.h"
-#include "platform/lua/Call.h"
 #include "platform/lua/Stack.h"
 #include "platform/lua/State.h"
 
@@ -108,15 +107,6 @@ bool Is(lua_State* lua, int index, const std::type_info& type)
             return true;
     }
     return false;
-}
-
-bool IsAlive(const Reference& value)
-{
-    const Call scope(value);
-    if (!scope)
-        return false;
-    const Box* box = ToBox(scope.GetStack(), -1);
-    return !box || box->IsAlive();
 }
 
 void* Read(lua_State* lua, int index, const std::type_info& type)

@@ -54,8 +54,6 @@ int Collect(lua_State* lua);
 Box* ToBox(lua_State* lua, int index);
 /// Whether the value is an instance of the class, alive or not.
 bool Is(lua_State* lua, int index, const std::type_info& type);
-/// False for nil, and for an object that has gone.
-bool IsAlive(const Reference& value);
 
 void* Read(lua_State* lua, int index, const std::type_info& type);
 /// Null for nil and for an object that has gone.
