@@ -10,7 +10,8 @@ void Bench::Run()
 {
     Testing::TestEngine engine;
     engine.WriteConfig("Game.txt", "[Lua]\nLuaPath=Lua");
-    engine.AppDir.Write("Lua/main.lua", "GameMain = {time = 0} function GameMain:Tick(dt) self.time = self.time + dt end");
+    engine.AppDir.Write("Lua/main.lua",
+                        "GameMain = {time = 0} function GameMain:Tick(dt) self.time = self.time + dt end");
     engine.Add<ConfigComponent>().InitComponent();
 
     const auto manager = std::make_shared<LuaManager>(LuaMainInfo(), nullptr);

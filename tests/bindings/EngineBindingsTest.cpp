@@ -1,7 +1,7 @@
 #include "bindings/probe/Samples.h"
-#include "platform/engine/asset/TextAsset.h"
 #include "platform/base/Json.h"
 #include "platform/engine/asset/Template.h"
+#include "platform/engine/asset/TextAsset.h"
 
 namespace Trunel {
 namespace {

@@ -93,8 +93,10 @@ void Bench::Run()
     constexpr std::string_view method = "local x, y = it:GetPos()";
     ReportAtMost("Bound function of an int and three floats / hand-written",
                  Ratio(loop("Bound.Util.SetPos", function), loop("SetPosByHand", function)), 1.2);
-    ReportAtMost("Bound method with two results / hand-written", Ratio(loop("walker", method), loop("byHand", method)), 1.2);
-    ReportAtMost("The same, of a class that also has properties", Ratio(loop("runner", method), loop("byHand", method)), 1.2);
+    ReportAtMost("Bound method with two results / hand-written", Ratio(loop("walker", method), loop("byHand", method)),
+                 1.2);
+    ReportAtMost("The same, of a class that also has properties", Ratio(loop("runner", method), loop("byHand", method)),
+                 1.2);
 }
 
 } // namespace Trunel
