@@ -12,6 +12,8 @@ void BindScript(Lua::Api& api);
 void BindResource(Lua::Api& api);
 void BindSerialize(Lua::Api& api);
 void BindStartup(Lua::Api& api);
+void BindUI(Lua::Api& api);
+void BindUiKit(Lua::Api& api);
 
 Lua::Api CreateApi()
 {
@@ -24,6 +26,8 @@ Lua::Api CreateApi()
     BindResource(api);
     BindSerialize(api);
     BindStartup(api);
+    BindUI(api);
+    BindUiKit(api);
     return api;
 }
 

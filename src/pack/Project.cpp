@@ -1,6 +1,7 @@
 #include "pack/Project.h"
 
 #include "pack/PackError.h"
+#include "pack/UiPackages.h"
 #include "platform/base/File.h"
 #include "platform/base/FormatError.h"
 #include "platform/base/Json.h"
@@ -131,7 +132,9 @@ std::vector<std::string> Project::ReadFolderList(const Value& list) const
 
 void Project::ImportAssets()
 {
-    for (const auto& file : ReadFiles(AssetPath::Root)) {
+    FileTree files = ReadFiles(AssetPath::Root);
+    CompileUiPackages(files, Locate(AssetPath::Root));
+    for (const auto& file : files) {
         const std::string path = std::string(AssetPath::Root) + file.first;
         if (path.starts_with(m_ConfigFolder))
             continue;

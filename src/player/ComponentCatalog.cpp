@@ -1,6 +1,8 @@
 #include "player/ComponentCatalog.h"
 
 #include "platform/engine/scene/ComponentTypes.h"
+#include "platform/uikit/stage/StageCamera.h"
+#include "platform/uikit/stage/UIPanel.h"
 #include "presentation/sprites/SpriteComponent.h"
 #include "ui/sprites/UISpriteComponent.h"
 
@@ -9,6 +11,7 @@ namespace Trunel::Player {
 void RegisterComponentTypes()
 {
     Engine::ComponentTypes::Register<SpriteComponent, UISpriteComponent>();
+    Engine::ComponentTypes::Register<UiKit::StageCamera, UiKit::UIPanel>();
 }
 
 } // namespace Trunel::Player

@@ -55,7 +55,7 @@ void UIComponent::LoadPackageSprite(const std::string& descFilePath, const std::
 }
 
 void UIComponent::UnloadPackageSprite(const std::string& descFilePath, const std::string& spriteName,
-                                      const Engine::Sprite* sprite)
+                                      Engine::Handle<Engine::Sprite> sprite)
 {
     Require(m_UIManager).UnloadPackageSprite(descFilePath, spriteName, sprite);
 }

@@ -37,7 +37,7 @@ public:
                            LoadUISpriteCallbacks callbacks = {}, UserData userData = {});
     /// Destroys the sprite. Does nothing for one that was not handed out under these names.
     void UnloadPackageSprite(const std::string& descFilePath, const std::string& spriteName,
-                             const Engine::Sprite* sprite);
+                             Engine::Handle<Engine::Sprite> sprite);
 
     void LoadPackageTexture(const std::string& descFilePath, const std::string& textureName,
                             LoadUITextureCallbacks callbacks = {}, UserData userData = {});

@@ -20,7 +20,7 @@ void UIManager::Update(float elapseSeconds)
 }
 
 void UIManager::UnloadPackageSprite(const std::string& descFilePath, const std::string& spriteName,
-                                    const Engine::Sprite* sprite)
+                                    Engine::Handle<Engine::Sprite> sprite)
 {
     UIPackageObject* record = m_UIPackageReference.GetUIPackageObject(descFilePath);
     if (const auto removed = record ? record->RemoveSprite(spriteName, sprite) : nullptr) {

@@ -16,7 +16,7 @@ public:
 
     void Update(float elapseSeconds);
     void UnloadPackageSprite(const std::string& descFilePath, const std::string& spriteName,
-                             const Engine::Sprite* sprite);
+                             Engine::Handle<Engine::Sprite> sprite);
     void SetCheckRecycleUIPackageIntervalSec(float seconds) { m_RecycleTimer.IntervalSec = seconds; }
 
     UIPackageReference& GetPackages() { return m_UIPackageReference; }

@@ -3,6 +3,7 @@
 #include "kernel/core/Callers.h"
 #include "kernel/core/GameEntry.h"
 #include "kernel/log/Log.h"
+#include "platform/engine/render/Sprite.h"
 #include "resource/ResourceComponent.h"
 
 namespace Trunel {
@@ -135,12 +136,12 @@ void UIPackageObject::AddSprite(const std::string& spriteName, std::shared_ptr<E
 }
 
 std::shared_ptr<Engine::Sprite> UIPackageObject::RemoveSprite(const std::string& spriteName,
-                                                              const Engine::Sprite* sprite)
+                                                              Engine::Handle<Engine::Sprite> sprite)
 {
     const auto named = m_Sprites.find(spriteName);
     if (named == m_Sprites.end())
         return nullptr;
-    const auto found = std::ranges::find(named->second, sprite, &std::shared_ptr<Engine::Sprite>::get);
+    const auto found = std::ranges::find(named->second, sprite.GetId(), &Engine::Sprite::GetInstanceID);
     if (found == named->second.end())
         return nullptr;
     std::shared_ptr<Engine::Sprite> removed = std::move(*found);

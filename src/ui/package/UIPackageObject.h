@@ -2,6 +2,7 @@
 
 #include "kernel/core/Callbacks.h"
 #include "kernel/pool/ReferencePool.h"
+#include "platform/engine/core/Handle.h"
 #include "platform/uikit/package/Package.h"
 #include "ui/package/PathSet.h"
 #include "ui/package/UIPackageSettings.h"
@@ -54,7 +55,7 @@ public:
 
     void AddSprite(const std::string& spriteName, std::shared_ptr<Engine::Sprite> sprite);
     /// Null when the sprite was not handed out under that name.
-    std::shared_ptr<Engine::Sprite> RemoveSprite(const std::string& spriteName, const Engine::Sprite* sprite);
+    std::shared_ptr<Engine::Sprite> RemoveSprite(const std::string& spriteName, Engine::Handle<Engine::Sprite> sprite);
 
 private:
     struct TextureWaiter {

@@ -23,6 +23,15 @@ FloatCurve::FloatCurve(std::vector<Key> keys) : m_Keys(std::move(keys))
     std::ranges::stable_sort(m_Keys, {}, &Key::Time);
 }
 
+FloatCurve FloatCurve::Through(const std::vector<Vector2>& points)
+{
+    std::vector<Key> keys;
+    keys.reserve(points.size());
+    for (const Vector2& point : points)
+        keys.push_back({point.x, point.y});
+    return FloatCurve(std::move(keys));
+}
+
 float FloatCurve::Evaluate(float time) const
 {
     if (m_Keys.empty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Math.h"
+
 #include <optional>
 #include <vector>
 
@@ -23,6 +25,8 @@ public:
     FloatCurve() = default;
     /// In any order. Throws std::invalid_argument for a time that is not finite.
     explicit FloatCurve(std::vector<Key> keys);
+    /// Straight lines through points whose x is the time.
+    static FloatCurve Through(const std::vector<Vector2>& points);
 
     /// Level before the first key and after the last; 0 without keys.
     float Evaluate(float time) const;

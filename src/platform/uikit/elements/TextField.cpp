@@ -40,7 +40,8 @@ void TextField::Build(Geometry& geometry)
     const Rect area = GetLocalRect();
     const float wrapWidth = m_IsSizedByText ? 0 : area.width / scale;
     const Engine::TextLayout layout = Stage::Get().GetDefaultFont().Layout(GetText(), {pixelSize, m_Align, wrapWidth});
-    const Vector2 origin(area.x, area.y + std::max(0.0F, area.height - layout.Size.y * scale) / 2);
+    const float pixelsAbove = std::floor(std::max(0.0F, area.height / scale - layout.Size.y) / 2);
+    const Vector2 origin(area.x, area.y + pixelsAbove * scale);
 
     constexpr int StrokeCopies = 8;
     for (int i = 0; m_StrokeWidth > 0 && i < StrokeCopies; ++i) {
