@@ -12,6 +12,7 @@
 #include "resource/serialize/SerializeManager.h"
 #include "resource/source/LocalStreamAssetData.h"
 #include "support/TempDir.h"
+#include "support/UiPackages.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -177,6 +178,18 @@ TEST_F(PackerTest, EveryAssetCanBeReachedFromTheAppInPlainAndEncryptedContainers
     }
 }
 
+TEST_F(PackerTest, AUiPackageTakesThePlaceOfItsSourceAndImages)
+{
+    const std::string source = R"({"Atlases": [{"Name": "atlas0", "Images": ["art/red.png"]}]})";
+    WriteAsset("UiKit/Menu/Menu.uikit", source);
+    WriteAsset("UiKit/Menu/art/red.png", Testing::DrawUiPicture("red").Text());
+    const Device device = PackAndInstall();
+    EXPECT_EQ(UiKit::Descriptor::Read(device.Load(Testing::UiPackagePath("Menu"))).Images.at(0).Name, "red");
+    EXPECT_EQ(Engine::Image::Decode(device.Load(Testing::UiPackagePath("Menu", "_atlas0.png"))).At(5, 5), Testing::Red);
+    EXPECT_EQ(device.GetArchive("Assets/Resources/UiKit/Menu/Menu.uikit"), "");
+    EXPECT_EQ(device.GetArchive("Assets/Resources/UiKit/Menu/art/red.png"), "");
+}
+
 TEST_F(PackerTest, AnAssetDependsOnTheOtherArchivesOfAllThatItReaches)
 {
     const Device device = PackAndInstall();
@@ -259,6 +272,7 @@ TEST_F(PackerTest, ABrokenProjectNamesItsFileAndLeavesTheEarlierOutput)
         {"Assets/Resources/Units/torn.template", ""},
         {"Assets/Resources/Units/walk.motion", R"({"Sheet": "Assets/Resources/gone.png"})"},
         {"Assets/Resources/a=b.txt", ""},
+        {"Assets/Resources/Ui/Shop.uikit", R"({"Sounds": ["gone.wav"]})"},
         {"Assets/Resources/Config/Log.txt", "[Log]\n[Log]\n"},
         {"Assets/Resources/Config/Crypto.txt", "[Crypto]\nIsEncrypt=True\nSecrectKey=short"},
         {"Assets/Resources/Config/Android/Crypto.txt", "[Lua]\nIsEncrypt=true\nSecrectKey=k\nPageSize=big"},

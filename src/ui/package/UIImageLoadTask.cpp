@@ -68,6 +68,7 @@ template <class Image>
 void UIImageLoadTask<Image>::Start(CallbackInfo caller)
 {
     m_CallbackInfos.push_back(std::move(caller));
+    m_PackageFailuresAtStart = m_UIContext.Packages->GetFailureCount(m_DescFilePath);
     if (m_UIContext.Packages->AllotUIPackageObject(m_DescFilePath)) {
         LoadUiKitTextureFromUIPackageObject();
         return;
@@ -85,9 +86,9 @@ template <class Image>
 void UIImageLoadTask<Image>::Join(CallbackInfo caller)
 {
     m_CallbackInfos.push_back(std::move(caller));
-    // A package that is neither has just failed and dropped its references; this task is about to hear of it.
+    // The package may just have failed and dropped its references, with this task still to hear of it.
     UIPackageReference& packages = *m_UIContext.Packages;
-    if (packages.GetUIPackageObject(m_DescFilePath) || packages.IsUIPackageLoading(m_DescFilePath))
+    if (packages.GetFailureCount(m_DescFilePath) == m_PackageFailuresAtStart)
         packages.AddUIPackageRef(m_DescFilePath, 1);
 }
 

@@ -52,6 +52,7 @@ private:
     std::string m_DescFilePath;
     std::string m_Name;
     UIImageLoadTaskState m_State = UIImageLoadTaskState::Idle;
+    int m_PackageFailuresAtStart = 0;
     std::vector<CallbackInfo> m_CallbackInfos;
     /// On success, one for each caller.
     std::vector<std::shared_ptr<Image>> m_Images;

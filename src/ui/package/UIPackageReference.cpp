@@ -56,10 +56,18 @@ void UIPackageReference::UIPackageLoadSuccess(Pooled<UIPackageObject> record)
 
 void UIPackageReference::UIPackageLoadFailure(const std::string& descFilePath)
 {
-    if (m_LoadingUIPackages.Remove(descFilePath))
-        m_LoadingUIPackageRefCnt.erase(descFilePath);
-    else
+    if (!m_LoadingUIPackages.Remove(descFilePath)) {
         Log::Error("[Trunel] Add Failure UIPackage Reference Error: {0} already in Cache!", descFilePath);
+        return;
+    }
+    m_LoadingUIPackageRefCnt.erase(descFilePath);
+    ++m_FailureCounts[descFilePath];
+}
+
+int UIPackageReference::GetFailureCount(const std::string& descFilePath) const
+{
+    const auto found = m_FailureCounts.find(descFilePath);
+    return found != m_FailureCounts.end() ? found->second : 0;
 }
 
 void UIPackageReference::AddUIPackageRef(const std::string& descFilePath, int count)
@@ -114,7 +122,7 @@ bool UIPackageReference::CheckUIPackageCanRecycle(const UIPackageObject& record,
         return true;
     return std::ranges::all_of(record.GetReferenceDescFilePaths(), [&](const std::string& path) {
         const UIPackageObject* referrer = GetUIPackageObject(path);
-        return referrer ? CheckUIPackageCanRecycle(*referrer, visited) : !IsUIPackageLoading(path);
+        return referrer ? CheckUIPackageCanRecycle(*referrer, visited) : !m_LoadingUIPackages.Contains(path);
     });
 }
 

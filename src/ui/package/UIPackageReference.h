@@ -18,15 +18,13 @@ public:
     /// Records the referrer.
     UIPackageObject* AllotUIPackageByDepend(const std::string& descFilePath, const std::string& referenceDescFilePath);
 
-    bool IsUIPackageLoading(const std::string& descFilePath) const
-    {
-        return m_LoadingUIPackages.Contains(descFilePath);
-    }
     void SetUIPackageLoading(const std::string& descFilePath);
     /// Registers the package with the references that were taken while it loaded.
     void UIPackageLoadSuccess(Pooled<UIPackageObject> record);
     /// Drops those references.
     void UIPackageLoadFailure(const std::string& descFilePath);
+    /// How often that has happened to the package.
+    int GetFailureCount(const std::string& descFilePath) const;
 
     void AddUIPackageRef(const std::string& descFilePath, int count);
     void SubUIPackageRef(const std::string& descFilePath, int count);
@@ -41,6 +39,7 @@ private:
     std::map<std::string, Pooled<UIPackageObject>> m_UIPackageObjects;
     StringMap<int> m_LoadingUIPackageRefCnt;
     PathSet m_LoadingUIPackages;
+    StringMap<int> m_FailureCounts;
 };
 
 } // namespace Trunel

@@ -107,6 +107,22 @@ TEST_F(ImageRequestTest, WhenAnAtlasFailsItsWaitersAreToldAndALaterRequestTriesA
     ExpectEverythingGoes();
 }
 
+TEST_F(ImageRequestTest, ARequestThatJoinsWhileThePackageFailsLeavesNoReference)
+{
+    const std::string late = Testing::UiPackagePath("Late");
+    const auto retry = [&](auto&&...) {
+        UI.AddPackageAsync(WritePackage("Late"));
+        UI.LoadPackageTexture(late, "red", Into(Textures));
+    };
+    UI.AddPackageAsync(late, {{}, retry});
+    UI.LoadPackageTexture(late, "red", Into(Textures));
+    Settle();
+    EXPECT_THAT(Errors, SizeIs(2));
+    EXPECT_TRUE(IsLoaded("Late"));
+    UI.RemovePackage(late);
+    ExpectEverythingGoes();
+}
+
 TEST_F(ImageRequestTest, AWaiterWhosePackageIsRecycledUnderItStillGetsAnAnswer)
 {
     UI.AddPackageAsync(Path);
