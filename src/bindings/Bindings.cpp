@@ -4,9 +4,12 @@
 // recompiles no other.
 namespace Trunel::Bindings {
 
+void BindAudio(Lua::Api& api);
 void BindEngine(Lua::Api& api);
+void BindEngineUtil(Lua::Api& api);
 void BindKernel(Lua::Api& api);
 void BindNet(Lua::Api& api);
+void BindPhysics(Lua::Api& api);
 void BindRender(Lua::Api& api);
 void BindScript(Lua::Api& api);
 void BindResource(Lua::Api& api);
@@ -14,13 +17,17 @@ void BindSerialize(Lua::Api& api);
 void BindStartup(Lua::Api& api);
 void BindUI(Lua::Api& api);
 void BindUiKit(Lua::Api& api);
+void BindTween(Lua::Api& api);
 
 Lua::Api CreateApi()
 {
     Lua::Api api;
+    BindAudio(api);
     BindEngine(api);
+    BindEngineUtil(api);
     BindKernel(api);
     BindNet(api);
+    BindPhysics(api);
     BindRender(api);
     BindScript(api);
     BindResource(api);
@@ -28,6 +35,7 @@ Lua::Api CreateApi()
     BindStartup(api);
     BindUI(api);
     BindUiKit(api);
+    BindTween(api);
     return api;
 }
 

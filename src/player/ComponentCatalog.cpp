@@ -3,6 +3,8 @@
 #include "platform/engine/scene/ComponentTypes.h"
 #include "platform/uikit/stage/StageCamera.h"
 #include "platform/uikit/stage/UIPanel.h"
+#include "platform/tween/TweenPreset.h"
+#include "presentation/collider/ColliderTriggerComponent.h"
 #include "presentation/sprites/SpriteComponent.h"
 #include "ui/sprites/UISpriteComponent.h"
 
@@ -12,6 +14,7 @@ void RegisterComponentTypes()
 {
     Engine::ComponentTypes::Register<SpriteComponent, UISpriteComponent>();
     Engine::ComponentTypes::Register<UiKit::StageCamera, UiKit::UIPanel>();
+    Engine::ComponentTypes::Register<Tweens::TweenPreset, ColliderTriggerComponent>();
 }
 
 } // namespace Trunel::Player

@@ -15,6 +15,8 @@
 #include "platform/engine/scene/Fields.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "presentation/QualitySettingComponent.h"
+#include "presentation/tween/TweenComponent.h"
 #include "resource/ResourceCacheComponent.h"
 #include "resource/ResourceComponent.h"
 #include "resource/serialize/SerializeComponent.h"
@@ -42,6 +44,8 @@ void AddComponents(Engine::SceneObject& runtime)
     runtime.AddComponent<SceneComponent>();
     runtime.AddComponent<LocalizeComponent>();
     runtime.AddComponent<UIComponent>();
+    runtime.AddComponent<TweenComponent>();
+    runtime.AddComponent<QualitySettingComponent>();
     // After the services, so that the scripts see this frame's results.
     runtime.AddComponent<LuaComponent>(Bindings::CreateApi);
     runtime.AddComponent<ProcedureComponent>();

@@ -5,31 +5,33 @@
 #include <functional>
 #include <tuple>
 
-// Scripts name a scene object by its instance id. A helper is written once, for the object itself, and its other
-// forms are made here.
+// Scripts name objects by their instance ids. A helper is written once, for the object itself, and its other forms are
+// made here.
 namespace Trunel {
-namespace Forms {
 
-/// The scene object with that id, or its transform. Nothing is cached, and the id of anything else gives null.
-template <class Target>
-Target* ResolveSceneObject(Engine::InstanceId id)
+/// The live T with that id, else null. A transform goes by the id of its scene object.
+template <class T>
+T* FindByInstanceID(Engine::InstanceId id)
 {
-    Engine::SceneObject* object = Engine::SceneObject::FromInstanceID(id);
-    if constexpr (std::same_as<std::remove_const_t<Target>, Engine::Transform>)
+    if constexpr (std::same_as<T, Engine::SceneObject>) {
+        return Engine::SceneObject::FromInstanceID(id);
+    } else if constexpr (std::same_as<T, Engine::Transform>) {
+        const Engine::SceneObject* object = Engine::SceneObject::FromInstanceID(id);
         return object ? &object->GetTransform() : nullptr;
-    else
-        return object;
+    } else {
+        return dynamic_cast<T*>(Engine::Object::Find(id));
+    }
 }
 
 template <auto Helper, class Signature = decltype(Helper)>
-struct Of;
+struct HelperForms;
 
 template <auto Helper, class Result, class Target, class... Args>
-struct Of<Helper, Result (*)(Target&, Args...)> {
+struct HelperForms<Helper, Result (*)(Target&, Args...)> {
     static Result ByInstanceID(Engine::InstanceId id, Args... arguments)
     {
-        Target* target = ResolveSceneObject<Target>(id);
-        return target ? Helper(*target, std::forward<Args>(arguments)...) : Result();
+        Target* target = FindByInstanceID<Target>(id);
+        return target ? std::invoke(Helper, *target, std::forward<Args>(arguments)...) : Result();
     }
 
     static Result OnSceneObject(Engine::SceneObject& object, Args... arguments)
@@ -38,16 +40,17 @@ struct Of<Helper, Result (*)(Target&, Args...)> {
     }
 };
 
-} // namespace Forms
+template <auto Method, class Result, class Target, class... Args>
+struct HelperForms<Method, Result (Target::*)(Args...)> : HelperForms<Method, Result (*)(Target&, Args...)> {};
 
-/// The helper with an instance id in place of its scene object or transform. When the id names no live scene object
-/// it does nothing, and every result is zero, false, empty or null.
+/// The helper or method with an instance id in place of its object. When the id names no such object it does nothing,
+/// and every result is zero, false, empty or null.
 template <auto Helper>
-constexpr auto ByInstanceID = &Forms::Of<Helper>::ByInstanceID;
+constexpr auto ByInstanceID = &HelperForms<Helper>::ByInstanceID;
 
 /// The helper with a scene object in place of its transform.
 template <auto Helper>
-constexpr auto OnSceneObject = &Forms::Of<Helper>::OnSceneObject;
+constexpr auto OnSceneObject = &HelperForms<Helper>::OnSceneObject;
 
 /// Whether the object was found, and the object.
 template <class T>

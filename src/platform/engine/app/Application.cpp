@@ -5,6 +5,8 @@
 #include <SDL_error.h>
 #include <SDL_misc.h>
 
+#include <malloc.h>
+
 namespace Trunel::Engine {
 namespace {
 
@@ -52,6 +54,13 @@ void Application::OpenURL(const std::string& url)
         Console::Warning("The URL cannot be opened: it is malformed.");
     else if (SDL_OpenURL(url.c_str()) != 0)
         Console::Warning(std::string("The URL cannot be opened: ") + SDL_GetError());
+}
+
+void Application::TrimMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 void Application::Quit()

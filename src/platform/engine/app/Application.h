@@ -22,6 +22,9 @@ public:
     /// Hands the URL to the platform's default handler. No shell sees it. A failure goes to the console.
     static void OpenURL(const std::string& url);
 
+    /// Returns the free pages of the heap to the system, where the C library can.
+    static void TrimMemory();
+
     /// Asks the main loop to quit after this frame.
     static void Quit();
     static bool IsQuitRequested();
