@@ -8,6 +8,7 @@ void BindAudio(Lua::Api& api);
 void BindEngine(Lua::Api& api);
 void BindEngineUtil(Lua::Api& api);
 void BindKernel(Lua::Api& api);
+void BindMap2D(Lua::Api& api);
 void BindNet(Lua::Api& api);
 void BindPhysics(Lua::Api& api);
 void BindRender(Lua::Api& api);
@@ -26,6 +27,7 @@ Lua::Api CreateApi()
     BindEngine(api);
     BindEngineUtil(api);
     BindKernel(api);
+    BindMap2D(api);
     BindNet(api);
     BindPhysics(api);
     BindRender(api);

@@ -6,6 +6,7 @@
 #include "kernel/core/InitComponent.h"
 #include "kernel/file/FileComponent.h"
 #include "kernel/util/TextUtil.h"
+#include "map2d/Map2DComponent.h"
 #include "net/NetComponent.h"
 #include "platform/engine/asset/Assets.h"
 #include "platform/engine/asset/BuiltInResources.h"
@@ -46,6 +47,7 @@ void AddComponents(Engine::SceneObject& runtime)
     runtime.AddComponent<UIComponent>();
     runtime.AddComponent<TweenComponent>();
     runtime.AddComponent<QualitySettingComponent>();
+    runtime.AddComponent<Map2DComponent>();
     // After the services, so that the scripts see this frame's results.
     runtime.AddComponent<LuaComponent>(Bindings::CreateApi);
     runtime.AddComponent<ProcedureComponent>();

@@ -17,7 +17,8 @@ void MapAssetReference::Load(const std::string& assetName, const Engine::Type& t
 
     const Lifetime::Watcher request = m_Request.Watch();
     try {
-        GameEntry::RequireComponent<ResourceComponent>().LoadAsset(assetName, ResourceComponent::DefaultPriority, &type, callbacks);
+        GameEntry::RequireComponent<ResourceComponent>().LoadAsset(assetName, ResourceComponent::DefaultPriority, &type,
+                                                                   callbacks);
     } catch (const std::exception& error) {
         if (!request.IsAlive() || !IsLoading())
             throw;

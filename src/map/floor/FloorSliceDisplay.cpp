@@ -8,7 +8,9 @@ namespace Trunel {
 
 FloorSliceDisplay::FloorSliceDisplay(const FloorSliceGrid& slices, const FloorSliceTemplate& sliceTemplate,
                                      Engine::Transform* floor, std::string namePrefix)
-    : m_Slices(slices), m_FloorSliceTemplate(sliceTemplate), m_FloorTransform(floor),
+    : m_Slices(slices),
+      m_FloorSliceTemplate(sliceTemplate),
+      m_FloorTransform(floor),
       m_NamePrefix(std::move(namePrefix))
 {
 }

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Trunel::Bench {
+
+void MeasureFindPath();
+void MeasureCulling();
+
+} // namespace Trunel::Bench

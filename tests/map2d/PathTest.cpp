@@ -1,0 +1,128 @@
+#include "PlainPathRules.h"
+#include "map2d/path/AStarFindPath.h"
+#include "support/map2d/TestMap2D.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace Trunel::Testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+class RandomMaps : public ::testing::Test {
+protected:
+    int Below(int limit) { return static_cast<int>(m_Random() % limit); }
+    Vector2Int AnyCell() { return Data.GetGridPosByGridIdx(Below(Data.GetGridLayout().GetCount())); }
+
+    void NextMap(int blockedPercent)
+    {
+        const int width = 1 + Below(28);
+        Data = MakeMap2DData(width, 1 + Below(28));
+        for (int idx = 0; idx < Data.GetGridLayout().GetCount(); ++idx) {
+            if (Below(100) < blockedPercent)
+                Data.AddBlockGridIdx(idx);
+        }
+    }
+
+    // One finder for all maps, as in the game.
+    Map2DData Data;
+    AStarFindPath Finder{Data};
+    const PlainPathRules Rules{Data};
+
+private:
+    std::mt19937 m_Random{7};
+};
+
+TEST_F(RandomMaps, PathsAreThoseOfThePlainRulesLegalAndFoundWheneverThereIsOne)
+{
+    int foundCount = 0;
+    int missingCount = 0;
+    for (int round = 0; round < 900; ++round) {
+        if (round % 6 == 0)
+            NextMap(10 + Below(55));
+        const Vector2Int start = AnyCell();
+        const Vector2Int end = AnyCell();
+        const std::vector<Vector2Int> path = Finder.FindPathByGridPos(start, end);
+        ASSERT_EQ(path, Rules.FindPath(start, end)) << round;
+
+        const Vector2Int from = Rules.FindPassable(start);
+        const Vector2Int to = Rules.FindPassable(end);
+        ASSERT_EQ(!path.empty(), from != to && Rules.IsConnected(from, to)) << round;
+        ++(path.empty() ? missingCount : foundCount);
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            const Vector2Int step = glm::abs(path[i] - (i == 0 ? from : path[i - 1]));
+            ASSERT_TRUE(Data.IsPassableGrid(path[i]));
+            ASSERT_EQ(std::max(step.x, step.y), i == 0 ? 0 : 1);
+        }
+        ASSERT_TRUE(path.empty() || path.back() == to);
+    }
+    EXPECT_GT(foundCount, 500);
+    EXPECT_GT(missingCount, 50);
+}
+
+TEST_F(RandomMaps, ABlockedCellMovesToTheFirstFreeOneOfTheRingsAroundIt)
+{
+    for (int round = 0; round < 1500; ++round) {
+        if (round % 10 == 0)
+            NextMap(85 + Below(16));
+        const Vector2Int cell = AnyCell();
+        ASSERT_EQ(Finder.FindPassableGrid(cell), Rules.FindPassable(cell)) << round;
+    }
+}
+
+TEST_F(RandomMaps, CornersAndTheirSmoothingAreThoseOfThePlainRules)
+{
+    Map2DWalkPath walkPath;
+    for (int round = 0; round < 900; ++round) {
+        if (round % 6 == 0)
+            NextMap(5 + Below(40));
+        const Vector2Int start = AnyCell();
+        const std::vector<Vector2Int> cells = Finder.FindPathByGridPos(start, AnyCell());
+        if (cells.empty())
+            continue;
+        const Vector2 offCenter = round % 2 == 0 ? Vector2() : Vector2(round % 9 - 4, round % 7 - 3) * 0.1F;
+        const Map2DWalkPathPoint walker{start, Data.GetPosByGridPos(start) + offCenter};
+        walkPath.CalcWalkPathPoins(Data, walker, cells);
+        ASSERT_TRUE(std::ranges::equal(walkPath.GetPoints(), Rules.Smooth(Rules.FindCorners(walker, cells)),
+                                       [](auto& a, auto& b) { return a.GridPos == b.GridPos && a.Pos == b.Pos; }))
+            << round;
+    }
+}
+
+TEST(Map2DPath, SqueezesBetweenTwoBlockedCellsAndGivesCellCentres)
+{
+    const Map2DData data = DrawMap2DData({"#.", ".#"});
+    EXPECT_THAT(AStarFindPath(data).FindPath({0.1F, 0.9F}, {1.9F, 1}),
+                ElementsAre(Vector2(0.5F, 0.5F), Vector2(1.5F, 1.5F)));
+}
+
+TEST(Map2DPath, FindsNothingOnAnEmptyGridOrOneThatIsAllBlockedHoweverLongAndNarrow)
+{
+    Map2DData data;
+    AStarFindPath finder(data);
+    EXPECT_THAT(finder.FindPathByGridPos({0, 0}, {0, 0}), IsEmpty());
+    EXPECT_THAT(finder.FindPath({NAN, 0}, {0, INFINITY}), IsEmpty());
+
+    data.SetMapSize(30'000, 2, 1);
+    data.SetGridFlags(ByteBuffer(60'000, Map2DData::BlockBit));
+    EXPECT_THAT(finder.FindPathByGridPos({0, 0}, {20'000, 1}), IsEmpty());
+}
+
+TEST(Map2DPath, TheCheckOfALineSeesBlockedCellsAndAlwaysEnds)
+{
+    const Map2DData data = DrawMap2DData({"....", ".#..", "...."});
+    const auto isPassable = [&](Vector2 from, Vector2 to, Vector2Int endGridPos) {
+        return Map2DWalkPath::CheckTwoPathPointPassable(data, {data.GetGridPosByPos(from), from}, {endGridPos, to});
+    };
+    EXPECT_FALSE(isPassable({0.5F, 1.5F}, {3.5F, 1.5F}, {3, 1}));
+    EXPECT_TRUE(isPassable({0.5F, 0.5F}, {3.5F, 1.5F}, {3, 1})) << "passes below the block";
+    EXPECT_TRUE(isPassable({2.5F, 1}, {2.5F, 1}, {2, 0})) << "equal points";
+    EXPECT_TRUE(isPassable({2.5F, 1}, {3.5F, 1}, {3, 0})) << "runs along the end's upper edge and off the map";
+    EXPECT_TRUE(isPassable({NAN, 1}, {3.5F, 1}, {3, 0}));
+}
+
+} // namespace
+} // namespace Trunel::Testing
