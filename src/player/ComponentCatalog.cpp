@@ -9,6 +9,7 @@
 #include "platform/uikit/stage/UIPanel.h"
 #include "presentation/collider/ColliderTriggerComponent.h"
 #include "presentation/sprites/SpriteComponent.h"
+#include "ui/loading/FirstLoadingView.h"
 #include "ui/sprites/UISpriteComponent.h"
 
 namespace Trunel::Player {
@@ -20,6 +21,7 @@ void RegisterComponentTypes()
     Engine::ComponentTypes::Register<Tweens::TweenPreset, ColliderTriggerComponent>();
     Engine::ComponentTypes::Register<Map2DDecorateComponent, Map2DDecorateCollider, Map2DDynamicGridsComponent,
                                      MAP2DFogRenderTarget>();
+    Engine::ComponentTypes::Register<FirstLoadingView, SpriteComponent, UISpriteComponent>();
 }
 
 } // namespace Trunel::Player

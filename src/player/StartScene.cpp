@@ -81,14 +81,14 @@ void CreateStartScene(const Value& app)
 {
     if (const Value& font = app["Font"]; !font.IsNull())
         LoadDefaultFont(font.AsString());
-    if (auto pipeline = Engine::BuiltInResources::Load<Engine::PipelineSettings>("Pipeline"))
+    if (auto pipeline = Engine::BuiltInResources::Load<Engine::PipelineSettings>("Config/Pipeline"))
         Engine::Graphics::SetPipeline(std::move(pipeline));
     if (const Value& scene = app["StartScene"]; !scene.IsNull())
         Engine::SceneLoader::Load(scene.AsString());
     else
         Engine::Scenes::Create("Assets/Resources/Start.scene");
     // Before the runtime, so that it is listening when start-up begins.
-    CreateFirstLoadingView();
+    GetOrCreateFirstLoadingView();
 
     // Inactive until the settings are in, so that OnCreate sees them.
     Engine::SceneObject& runtime = Engine::SceneObject::Create("Trunel");

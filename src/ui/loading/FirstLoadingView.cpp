@@ -5,6 +5,7 @@
 #include "kernel/util/TextUtil.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/scene/Fields.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "presentation/objects/EngineUtil.h"
 #include "startup/ProcedureComponent.h"
@@ -119,6 +120,10 @@ void FirstLoadingView::OnCreate()
 
 void FirstLoadingView::OnStart()
 {
+    // Only the view itself ends its life, whichever scene the scripts load first.
+    if (!GetTransform().GetParent())
+        Engine::Scenes::KeepAcrossLoads(GetSceneObject());
+
     auto& procedures = GameEntry::RequireComponent<ProcedureComponent>();
     const auto follow = [this](ProcedureComponent::ProgressEvent& event, auto handler) {
         event.Add(GetLifetime(), [handler](auto&, const ProcedureProgressEventArgs& e) { handler(e.Progress); });

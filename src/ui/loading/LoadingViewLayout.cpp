@@ -1,11 +1,8 @@
 #include "ui/loading/LoadingViewLayout.h"
 
 #include "platform/base/Json.h"
-#include "platform/engine/asset/BuiltInResources.h"
 #include "platform/engine/asset/Template.h"
-#include "platform/engine/scene/ComponentTypes.h"
 #include "platform/engine/scene/Scene.h"
-#include "ui/loading/FirstLoadingView.h"
 
 namespace Trunel {
 namespace {
@@ -38,15 +35,14 @@ constexpr std::string_view PlainLoadingLayout = R"({
 
 } // namespace
 
-Engine::SceneObject& CreateFirstLoadingView()
+FirstLoadingView& GetOrCreateFirstLoadingView()
 {
-    Engine::ComponentTypes::Register<FirstLoadingView>();
-    auto layout = Engine::BuiltInResources::Load<Engine::Template>("FirstLoadingView");
-    if (!layout)
-        layout = std::make_shared<Engine::Template>(Json::Parse(PlainLoadingLayout));
-    Engine::SceneObject& view = layout->Instantiate();
-    Engine::Scenes::KeepAcrossLoads(view);
-    return view;
+    for (const Engine::Transform* root : Engine::Scenes::GetActive().GetRoots()) {
+        if (auto* authored = root->GetSceneObject().GetComponentInChildren<FirstLoadingView>(true))
+            return *authored;
+    }
+    const auto layout = std::make_shared<Engine::Template>(Json::Parse(PlainLoadingLayout));
+    return *layout->Instantiate().GetComponent<FirstLoadingView>();
 }
 
 } // namespace Trunel

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/engine/scene/SceneObject.h"
+#include "ui/loading/FirstLoadingView.h"
 
 namespace Trunel {
 
-/// Shows the first loading view: the app's built-in template "FirstLoadingView", or else a plain layout. No scene load
-/// removes it. It follows only the start-up steps that begin after its own OnStart.
-Engine::SceneObject& CreateFirstLoadingView();
+/// The first loading view of the active scene, which is given a plain one unless it has its own. The view follows only
+/// the start-up steps that begin after its OnStart.
+FirstLoadingView& GetOrCreateFirstLoadingView();
 
 } // namespace Trunel

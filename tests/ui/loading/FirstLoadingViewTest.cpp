@@ -2,7 +2,11 @@
 
 #include "kernel/config/ConfigComponent.h"
 #include "kernel/file/FileComponent.h"
+#include "platform/base/Json.h"
 #include "platform/engine/render/Graphics.h"
+#include "platform/engine/scene/ComponentTypes.h"
+#include "platform/engine/scene/Instantiate.h"
+#include "platform/engine/scene/Scene.h"
 #include "startup/ProcedureComponent.h"
 #include "support/Pixels.h"
 #include "support/TestEngine.h"
@@ -18,11 +22,14 @@ using namespace Testing;
 class FirstLoadingViewTest : public testing::Test, public TestEngine {
 protected:
     // Narrower than the layout's reference, so the canvas changes its width as it is fitted.
-    FirstLoadingViewTest() : TestEngine({.ScreenSize{240, 360}}) {}
+    FirstLoadingViewTest() : TestEngine({.ScreenSize{240, 360}})
+    {
+        Engine::ComponentTypes::Register<FirstLoadingView>();
+    }
 
     void Open()
     {
-        View = CreateFirstLoadingView().GetComponent<FirstLoadingView>();
+        View = GetOrCreateFirstLoadingView();
         Step();
     }
 
@@ -129,11 +136,15 @@ TEST_F(FirstLoadingViewTest, GoesOnlyWhenLoadingIsDoneTheBarIsFullAndItMay)
     EXPECT_FALSE(View);
 }
 
-TEST_F(FirstLoadingViewTest, TheAppsOwnViewMayLackEveryElementAndGoByItself)
+TEST_F(FirstLoadingViewTest, AScenesOwnViewOutlivesItMayLackEveryElementAndGoesByItself)
 {
-    AppDir.Write("Resources/FirstLoadingView.template",
-                 R"({"Components": [{"Type": "FirstLoadingView", "IsAutoDestroy": true, "IsShowLoadingBar": false}]})");
+    Engine::Scene& start = Engine::Scenes::Create("Start.scene");
+    Engine::Scenes::SetActive(start);
+    const Value objects = Json::Parse(
+        R"([{"Components": [{"Type": "FirstLoadingView", "IsAutoDestroy": true, "IsShowLoadingBar": false}]}])");
+    Engine::BuildObjects(objects.AsList(), start, nullptr);
     Open();
+    Engine::DestroyImmediate(&start);
     EXPECT_FALSE(View->GetBackgroundSprite());
     Report(Procedures.InitLuaProgress, 0);
     Report(Procedures.InitLuaProgress, 1);

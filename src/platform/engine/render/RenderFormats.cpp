@@ -18,11 +18,11 @@ ShaderKind ShaderKindNamed(const std::string& name)
     throw FormatError(fmt::format("There is no shader \"{}\".", name));
 }
 
-const std::shared_ptr<Texture2D>& RequireTexture(const std::shared_ptr<Texture2D>& texture)
+Texture2D& RequireTexture(const std::shared_ptr<Texture2D>& texture)
 {
     if (!texture)
         throw FormatError("The texture is missing.");
-    return texture;
+    return *texture;
 }
 
 struct TextureFile {
@@ -39,7 +39,7 @@ struct TextureFile {
 
     std::shared_ptr<Asset> Create() const
     {
-        auto texture = std::make_shared<Texture2D>(RequireTexture(Source)->GetImage());
+        auto texture = std::make_shared<Texture2D>(RequireTexture(Source).GetImage());
         texture->SetFilterMode(IsSmooth ? FilterMode::Bilinear : FilterMode::Point);
         texture->SetWrapMode(Repeats ? WrapMode::Repeat : WrapMode::Clamp);
         return texture;
@@ -62,7 +62,7 @@ struct SpriteFile {
 
     std::shared_ptr<Asset> Create() const
     {
-        const Vector2 size = RequireTexture(Source)->GetSize();
+        const Vector2 size = RequireTexture(Source).GetSize();
         return std::make_shared<Sprite>(Source, Region.value_or(Rect{0, 0, size.x, size.y}), Pivot, PixelsPerUnit);
     }
 };
