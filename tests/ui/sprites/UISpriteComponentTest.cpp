@@ -25,10 +25,11 @@ protected:
     {
         Settle();
         UI.GC();
-        return IsLoaded("A");
+        return IsLoaded(Name);
     }
 
-    const std::string Path = WritePackage("A");
+    std::string Name = "A";
+    std::string Path = WritePackage(Name);
 };
 
 TEST_F(UISpriteComponentTest, AnImageThatLiesRotatedInItsAtlasIsShownUpright)
@@ -77,7 +78,10 @@ TEST_F(UISpriteComponentTest, GivesBackExactlyThePackageReferenceThatItTook)
         {show("red"), show("red"), settle, show("green"), show("missing"), settle, release},
     };
     for (const std::vector<Action>& story : stories) {
-        SCOPED_TRACE(&story - std::begin(stories));
+        // A package that has never been loaded, so that the first requests have to wait.
+        Name += 'A';
+        Path = WritePackage(Name);
+        SCOPED_TRACE(Name);
         // A second holder, whose reference would go if the quad gave back one too many.
         UI.AddPackageAsync(Path);
         UISpriteComponent& quad = AddQuad();
