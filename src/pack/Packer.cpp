@@ -2,6 +2,7 @@
 
 #include "pack/Archives.h"
 #include "pack/CdnNames.h"
+#include "platform/base/crypto/Digest.h"
 #include "pack/CodePacks.h"
 #include "pack/KeyFile.h"
 #include "pack/Output.h"
@@ -63,7 +64,7 @@ public:
         m_Output.App.emplace(Engine::ArchiveFile::PublicKeyFileName, Bytes::Copy(key.GetPublicKey().ToPem()));
         const std::vector<PackedArchive> archives = BuildArchives(m_Project, code.Packs, key, m_Containers);
         AddArchives(archives);
-        AddWebUpdateConfig(AddManifest(archives), code.ScriptKey);
+        AddPatch(archives, code.ScriptKey);
 
         m_Output.Commit(m_Options.OutDir);
         return {m_PatchVersion, m_Project.GetAssets().size(), archives.size()};
@@ -138,22 +139,19 @@ private:
         m_Output.App[fmt::format("StreamingAssets/{}", path)] = container;
     }
 
-    /// Returns the manifest's file name.
-    std::string AddManifest(const std::vector<PackedArchive>& archives)
+    /// The manifest, and the web update configuration that leads to it.
+    void AddPatch(const std::vector<PackedArchive>& archives, const NullableString& scriptKey)
     {
         const Bytes manifest = m_Containers.Wrap(AsBytes(BuildManifest(m_Project, archives)));
-        std::string name = GetVersionedName("reslist.manifest", manifest);
-        m_Output.Cdn[fmt::format("{}/{}/{}", CdnPatchDir, m_PatchVersion, name)] = manifest;
-        return name;
-    }
+        const std::string manifestName = GetVersionedName("reslist.manifest", manifest);
+        m_Output.Cdn[fmt::format("{}/{}/{}", CdnPatchDir, m_PatchVersion, manifestName)] = manifest;
 
-    void AddWebUpdateConfig(std::string_view manifestName, const NullableString& scriptKey)
-    {
         ConfigData document(m_WebUpdatePath);
         const auto set = [&](auto key, auto value) { document.SetSessionKeyValue("Config", key, value); };
         set("PatchVersion", m_PatchVersion);
         set("PatchDir", CdnPatchDir);
         set("ResListManifest", manifestName);
+        set("ResListManifestMD5", Crypto::ToHex(Crypto::Md5(manifest)));
         set("StreamingAssetsDir", CdnArchiveDir);
         set("LuaEncrypt", scriptKey ? "true" : "false");
         if (scriptKey)

@@ -135,6 +135,22 @@ TEST_F(Boot, ATamperedLuaPackNeverRunsAndIsNotKept)
     EXPECT_THAT(Play({"--fixed-step", "0.001"}), HasSubstr("greeting: good morning"));
 }
 
+TEST_F(Boot, AManifestWithOneWrongByteIsNotKept)
+{
+    Publish();
+    const std::string manifest = FilesHolding("out/cdn", "[Dependence]").at(0);
+    const std::string genuine = Dir.Read(manifest);
+    Dir.Write(manifest, std::string(genuine).replace(genuine.find("LuaPack.bytes="), 1, "M"));
+
+    const auto player = Start({"--fixed-step", "0.001"});
+    ASSERT_TRUE(player->WaitForOutput("The manifest is damaged.")) << player->Output();
+    player->Signal(SIGKILL);
+    player->Wait();
+
+    Dir.Write(manifest, genuine);
+    EXPECT_THAT(Play({"--fixed-step", "0.001"}), HasSubstr("greeting: good morning"));
+}
+
 TEST_F(Boot, AScriptSpeaksProtobufWithAServerAndProtocAgrees)
 {
     Dir.Write("chat.proto",

@@ -42,13 +42,20 @@ void Game::Publish(const std::string& patchVersion)
 
 std::unique_ptr<Process> Game::Start(Arguments arguments) const
 {
-    arguments.insert(arguments.begin(), {TRUNEL_PROGRAM, Dir / "app", "--headless", "--data", Dir / "data"});
+    arguments.insert(arguments.begin(), {TRUNEL_PROGRAM, Dir / "app", "--headless", "--data", DataDir});
+    arguments.insert(arguments.begin(), Launcher.begin(), Launcher.end());
     return std::make_unique<Process>(std::move(arguments));
 }
 
 std::string Game::Play(Arguments arguments) const
 {
     return ExpectSuccess(*Start(std::move(arguments)));
+}
+
+int GetDrillRounds()
+{
+    const char* rounds = std::getenv("TRUNEL_DRILL_ROUNDS");
+    return rounds ? std::stoi(rounds) : 4;
 }
 
 } // namespace Trunel::Testing

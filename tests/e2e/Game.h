@@ -30,7 +30,13 @@ public:
 
     /// Holds "project", "out" with the uploaded "cdn", "app" and "data".
     TempDir Dir;
+    std::string DataDir = Dir / "data";
+    /// A command that the player's own is appended to.
+    Arguments Launcher;
     HttpServer Cdn;
 };
+
+/// How often a drill repeats: a few times, or as the environment's TRUNEL_DRILL_ROUNDS says.
+int GetDrillRounds();
 
 } // namespace Trunel::Testing

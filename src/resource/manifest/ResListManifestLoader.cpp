@@ -3,6 +3,7 @@
 #include "kernel/config/ConfigComponent.h"
 #include "kernel/core/GameEntry.h"
 #include "net/NetComponent.h"
+#include "platform/base/crypto/Digest.h"
 #include "resource/LogError.h"
 #include "resource/ResourceCacheComponent.h"
 #include "resource/serialize/SerializeComponent.h"
@@ -14,7 +15,8 @@ namespace {
 /// The callbacks of a request for the manifest's container, with the formats of their log lines.
 template <class Loader>
 ResourceRequestCallbacks UnwrapManifest(const Loader& loader, const LoadResListManifestCompleteCallback& callback,
-                                        std::string_view successLog, std::string_view failureLog)
+                                        std::string_view successLog, std::string_view failureLog,
+                                        const NullableString& md5 = {})
 {
     const auto onFailure = [=](const std::string&, const std::string& errorMessage, const UserData&) {
         Log::Error(failureLog, errorMessage);
@@ -22,11 +24,14 @@ ResourceRequestCallbacks UnwrapManifest(const Loader& loader, const LoadResListM
     };
     const auto onSuccess = [=](const std::string& path, const Bytes& data, float duration, const UserData& userData) {
         Log::Info(successLog, data.size(), duration);
-        if (const std::optional<Bytes> content = GameEntry::RequireComponent<SerializeComponent>().Deserialize(data)) {
+        // A manifest with one wrong byte may still parse, and would then be served from the cache for ever.
+        const bool isIntact = !md5 || md5 == Crypto::ToHex(Crypto::Md5(data));
+        const auto content = isIntact ? GameEntry::RequireComponent<SerializeComponent>().Deserialize(data) : std::nullopt;
+        if (content) {
             Call(callback, true, content->Text());
         } else {
             loader.Reject();
-            onFailure(path, "The manifest is not in a valid container.", userData);
+            onFailure(path, isIntact ? "The manifest is not in a valid container." : "The manifest is damaged.", userData);
         }
     };
     return {onSuccess, onFailure};
@@ -51,7 +56,8 @@ void WebResListManifestLoader::Load(const LoadResListManifestCompleteCallback& c
     GameEntry::RequireComponent<ResourceCacheComponent>().RequestRemoteResource(
         m_Path,
         UnwrapManifest(*this, callback, "[Trunel] Load Web ResList Manifest Success! Manifest Size: {0}, Duration: {1}",
-                       "[Trunel] Load Web ResList Manifest Error! Error Message: {0}"));
+                       "[Trunel] Load Web ResList Manifest Error! Error Message: {0}",
+                       config.LoadWebUpdateConfig("ResListManifestMD5")));
 }
 
 void WebResListManifestLoader::Reject() const
