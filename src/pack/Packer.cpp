@@ -2,11 +2,11 @@
 
 #include "pack/Archives.h"
 #include "pack/CdnNames.h"
-#include "platform/base/crypto/Digest.h"
 #include "pack/CodePacks.h"
 #include "pack/KeyFile.h"
 #include "pack/Output.h"
 #include "platform/base/Json.h"
+#include "platform/base/crypto/Digest.h"
 #include "platform/base/net/Url.h"
 #include "platform/engine/asset/ArchiveFile.h"
 #include "platform/engine/asset/AssetPath.h"

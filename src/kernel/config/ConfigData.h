@@ -12,8 +12,8 @@ public:
     using Entry = std::pair<std::string, std::string>;
 
     explicit ConfigSessionData(std::string sessionName) : m_SessionName(std::move(sessionName)) {}
-    ConfigSessionData(ConfigSessionData&&) = default;
-    ConfigSessionData& operator=(ConfigSessionData&&) = default;
+    ConfigSessionData(ConfigSessionData&&) noexcept = default;
+    ConfigSessionData& operator=(ConfigSessionData&&) noexcept = default;
 
     const std::string& GetSessionName() const { return m_SessionName; }
     const std::deque<Entry>& GetEntries() const { return m_Entries; }

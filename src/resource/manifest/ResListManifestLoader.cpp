@@ -26,12 +26,14 @@ ResourceRequestCallbacks UnwrapManifest(const Loader& loader, const LoadResListM
         Log::Info(successLog, data.size(), duration);
         // A manifest with one wrong byte may still parse, and would then be served from the cache for ever.
         const bool isIntact = !md5 || md5 == Crypto::ToHex(Crypto::Md5(data));
-        const auto content = isIntact ? GameEntry::RequireComponent<SerializeComponent>().Deserialize(data) : std::nullopt;
+        const auto content =
+            isIntact ? GameEntry::RequireComponent<SerializeComponent>().Deserialize(data) : std::nullopt;
         if (content) {
             Call(callback, true, content->Text());
         } else {
             loader.Reject();
-            onFailure(path, isIntact ? "The manifest is not in a valid container." : "The manifest is damaged.", userData);
+            onFailure(path, isIntact ? "The manifest is not in a valid container." : "The manifest is damaged.",
+                      userData);
         }
     };
     return {onSuccess, onFailure};
