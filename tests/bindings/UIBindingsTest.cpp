@@ -1,4 +1,5 @@
 #include "ScriptTest.h"
+#include "bindings/probe/Samples.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Graphics.h"
 #include "platform/engine/render/MeshRenderer.h"
@@ -9,6 +10,31 @@
 
 namespace Trunel {
 namespace {
+
+const Testing::SampleSource
+    UISamples({"UiKit.Element", "UiKit.Container", "UiKit.List", "UiKit.Image", "UiKit.Loader", "UiKit.Package",
+               "UiKit.UiKitTexture", "UiKit.UIPanel", "UiKit.Wrapper", "UiKit.TypingEffect", "Trunel.UiKitUtil",
+               "Trunel.UiKitLoaderEraseComponent"},
+              [](auto&, Testing::Script& script) {
+                  script.SetGlobal("uiPackage",
+                                   Testing::AddUiPackage("Ui", R"({"Atlases": [{"Name": "a", "Images": ["card.png"]}],
+        "Components": [{"Name": "Main", "Children": [
+            {"Type": "Loader", "Source": "card"}, {"Type": "List", "Source": "card"}, {"Type": "Graph"},
+            {"Type": "Text", "Text": "abc"}, {"Type": "Group"}]}]})"));
+                  script.Run(R"(
+        local main = UiKit.Element.Create("Ui/Main")
+        UiKit.Stage.Root:AddChild(main)
+        local card, list, graph, text = table.unpack(main.Children)
+        card:SetUiKitLoaderEraseComponent(5, 0.5)
+        sample(uiPackage, main, card.Texture, card:GetComponent(Trunel.UiKitLoaderEraseComponent), list:AddItemFromPool())
+        sample(graph:SetGraphSceneObject(Engine.SceneObject("Model")), text:TextFieldDoText(1), table.unpack(main.Children)))");
+              });
+
+const Testing::SampleSource TouchSamples({"UiKit.EventContext"}, [](auto&, Testing::Script& script) {
+    static UiKit::EventContext::Touch touch;
+    script.SetGlobal("context", std::make_shared<UiKit::EventContext>(touch, Vector2(10)));
+    script.Run("sample(context)");
+});
 
 struct UIScene : Testing::TestEngine {
     // Twice the design resolution.

@@ -94,6 +94,20 @@ void UIPackageReference::SubUIPackageRef(const std::string& descFilePath, int co
         loading->second -= count;
 }
 
+Pooled<UIPackageObject> UIPackageReference::UIPackageUnload(const std::string& descFilePath)
+{
+    const UIPackageObject* record = GetUIPackageObject(descFilePath);
+    if (!record) {
+        Log::Warning("[Trunel] Unload UIPackage Reference Error: {0} not in Cache!", descFilePath);
+        return nullptr;
+    }
+    if (const int count = record->GetOuterReferenceCnt(); count > 0) {
+        Log::Error("[Trunel] Unload UIPackage Reference Error: {0} Reference Count {1} > 0!", descFilePath, count);
+        return nullptr;
+    }
+    return std::move(m_UIPackageObjects.extract(descFilePath).mapped());
+}
+
 void UIPackageReference::CheckRecycleUIPackage()
 {
     std::vector<std::string> unused;
@@ -128,7 +142,7 @@ bool UIPackageReference::CheckUIPackageCanRecycle(const UIPackageObject& record,
 
 Pooled<UIPackageObject> UIPackageReference::RecycleOneUIPackage(const std::string& descFilePath)
 {
-    Pooled<UIPackageObject> record = std::move(m_UIPackageObjects.extract(descFilePath).mapped());
+    Pooled<UIPackageObject> record = UIPackageUnload(descFilePath);
     for (const std::string& path : record->GetDependDescFilePaths()) {
         if (UIPackageObject* dependency = GetUIPackageObject(path))
             dependency->RemoveReferenceDescFilePath(descFilePath);

@@ -29,6 +29,8 @@ public:
     void AddUIPackageRef(const std::string& descFilePath, int count);
     void SubUIPackageRef(const std::string& descFilePath, int count);
 
+    /// Takes a package that nobody holds out of the registry, for the caller to dispose. Null for any other.
+    Pooled<UIPackageObject> UIPackageUnload(const std::string& descFilePath);
     /// Recycles every package that is not held, directly or through the packages that refer to it.
     void CheckRecycleUIPackage();
 

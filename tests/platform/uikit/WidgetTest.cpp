@@ -26,7 +26,9 @@ TEST_F(WidgetTest, AListLinesUpItsItemsAndReusesThemByUrl)
     EXPECT_EQ(&list.AddItemFromPool(), first.Get());
     EXPECT_NE(&list.AddItemFromPool(), wide.Get());
 
-    main.Destroy();
+    const Engine::Handle object(main.GetSceneObject());
+    Engine::DestroyImmediate(&main);
+    EXPECT_FALSE(object);
     EXPECT_FALSE(first);
     EXPECT_FALSE(wide);
 }

@@ -78,6 +78,18 @@ TEST_F(PackageLoadTest, ADependentIsResumedBeforeTheDirectCallersOfItsDependency
     EXPECT_FALSE(IsLoaded("Common_Icons"));
 }
 
+TEST_F(PackageLoadTest, AReferrerThatIsStillLoadingKeepsItsDependency)
+{
+    UI.AddPackageAsync(WritePackage("Shared"));
+    Settle();
+    WritePackage("Slow");
+    UI.AddPackageAsync(WritePackage("A", {"Shared", "Slow"}));
+    ASSERT_TRUE(StepUntil([&] { return Resources.Held().contains(UiPackagePath("Slow")); }));
+    UI.RemovePackage(UiPackagePath("Shared"));
+    UI.GC();
+    EXPECT_TRUE(IsLoaded("Shared"));
+}
+
 TEST_F(PackageLoadTest, ACycleIsReleasedFromTheInsideOut)
 {
     WritePackage("A", {"B"});

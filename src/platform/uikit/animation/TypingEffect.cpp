@@ -5,17 +5,6 @@
 #include "platform/engine/core/Time.h"
 
 namespace Trunel::UiKit {
-namespace {
-
-int CountCharacters(std::string_view text)
-{
-    int count = 0;
-    for (; !text.empty(); ++count)
-        Strings::TakeCodePoint(text);
-    return count;
-}
-
-} // namespace
 
 TypingEffect& TypingEffect::Of(TextField& field)
 {
@@ -61,7 +50,7 @@ void TypingEffect::Advance(float seconds)
     }
     m_Elapsed += seconds;
     const double printed = 1 + m_Elapsed / m_Interval;
-    if (m_Interval > 0 && printed < CountCharacters(m_Field->GetText())) {
+    if (m_Interval > 0 && printed < Strings::CountCodePoints(m_Field->GetText())) {
         m_Field->SetCharacterLimit(Math::FloorToInt(printed));
         return;
     }

@@ -20,7 +20,7 @@ Vector2 TurnClockwise(Vector2 v, float degrees)
 
 void Element::Destroy()
 {
-    Engine::DestroyImmediate(&GetSceneObject());
+    Engine::DestroyImmediate(this);
 }
 
 Container* Element::GetParent() const
@@ -116,7 +116,11 @@ Vector2 Element::WorldToLocal(Vector3 world, const Engine::Camera& camera) const
 
 bool Element::IsShown() const
 {
-    return m_IsVisible && m_IsOnPage && (!m_Group || m_Group->IsShown());
+    for (const Element* member = this; member; member = member->GetGroup()) {
+        if (!member->m_IsVisible || !member->m_IsOnPage)
+            return false;
+    }
+    return true;
 }
 
 Group* Element::GetGroup() const
@@ -126,11 +130,17 @@ Group* Element::GetGroup() const
 
 void Element::SetGroup(Group* group)
 {
-    for (const Element* outer = group; outer; outer = outer->GetGroup()) {
-        if (outer == this)
-            throw std::invalid_argument("A group cannot be a member of itself.");
-    }
+    if (group && (group == this || group->IsInGroup(*this)))
+        throw std::invalid_argument("A group cannot be a member of itself.");
     m_Group = group;
+}
+
+bool Element::IsInGroup(const Element& group) const
+{
+    const Element* outer = GetGroup();
+    while (outer && outer != &group)
+        outer = outer->GetGroup();
+    return outer != nullptr;
 }
 
 void Element::SetClickSound(std::string url)
@@ -167,6 +177,7 @@ void Element::Dispose()
     if (Container* parent = GetParent())
         parent->Unlink(*this);
     Component::Dispose();
+    Engine::DestroyImmediate(&GetSceneObject());
 }
 
 Engine::SceneObject& Element::CreateObject(std::string name)
@@ -199,7 +210,10 @@ void Element::PlaceTransform()
 
 float Element::GetAlphaInGroup() const
 {
-    return m_Alpha * (m_Group ? m_Group->GetAlphaInGroup() : 1);
+    float alpha = 1;
+    for (const Element* member = this; member; member = member->GetGroup())
+        alpha *= member->m_Alpha;
+    return alpha;
 }
 
 } // namespace Trunel::UiKit

@@ -31,7 +31,7 @@ public:
         static_cast<Element&>(element).OnCreated();
         return element;
     }
-    /// Destroys the element and its children at once.
+    /// Destroys the element at once, with its scene object and its children.
     void Destroy();
 
     Container* GetParent() const;
@@ -82,6 +82,8 @@ public:
     Group* GetGroup() const;
     /// Throws std::invalid_argument for a group that would end up in itself.
     void SetGroup(Group* group);
+    /// Directly, or through the group of its group.
+    bool IsInGroup(const Element& group) const;
 
     /// Touches pass through an element that is not touchable, and through its children.
     bool IsTouchable() const { return m_IsTouchable; }

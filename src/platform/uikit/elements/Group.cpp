@@ -11,8 +11,8 @@ void Group::SetPosition(Vector2 position)
     if (!GetParent())
         return;
     for (Element* sibling : GetParent()->GetChildren()) {
-        if (sibling->GetGroup() == this)
-            sibling->SetPosition(sibling->GetPosition() + shift);
+        if (sibling->IsInGroup(*this))
+            sibling->Element::SetPosition(sibling->GetPosition() + shift);
     }
 }
 

@@ -15,6 +15,8 @@ void Wrapper::SetTarget(Engine::SceneObject* target)
     const Engine::Handle<Engine::SceneObject> former = GetTarget();
     if (target == former.Get())
         return;
+    if (target && GetTransform().IsChildOf(target->GetTransform()))
+        throw std::invalid_argument("A wrapper cannot host what it is a part of.");
     Fade(1);
     m_Materials.clear();
     m_Target = target;

@@ -12,6 +12,16 @@ class Element;
 /// A touch event on its way from the element that was hit up through its parents. It is valid only during the call.
 class EventContext {
 public:
+    /// What lasts from one event of a finger to the next.
+    struct Touch {
+        bool IsDown = false;
+        /// The element on which it began, and its parents.
+        std::vector<Engine::Handle<Element>> Pressed;
+        std::vector<Engine::Handle<Element>> Captors;
+    };
+
+    EventContext(Touch& touch, Vector2 position) : m_Touch(touch), m_Position(position) {}
+
     /// The element whose handlers are being called, and the one that was hit. Either may be null by now.
     Element* GetSender() const;
     Element* GetInitiator() const;
@@ -32,15 +42,6 @@ public:
 
 private:
     friend class TouchRouter;
-
-    struct Touch {
-        bool IsDown = false;
-        /// The element on which it began, and its parents.
-        std::vector<Engine::Handle<Element>> Pressed;
-        std::vector<Engine::Handle<Element>> Captors;
-    };
-
-    EventContext(Touch& touch, Vector2 position) : m_Touch(touch), m_Position(position) {}
 
     Touch& m_Touch;
     Vector2 m_Position;
