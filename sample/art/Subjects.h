@@ -6,5 +6,6 @@
 namespace Trunel::Art {
 
 void DrawTitle(const Output& output);
+void DrawMenu(const Output& output);
 
 } // namespace Trunel::Art

@@ -14,6 +14,7 @@ int main(int argc, char** argv)
     const Output output(argv[1]);
     const std::vector<void (*)(const Output&)> subjects{
         DrawTitle,
+        DrawMenu,
     };
     try {
         std::vector<std::future<void>> drawings;

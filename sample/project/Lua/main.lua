@@ -8,7 +8,9 @@ function GameMain:Init()
     profile.data.launch_count = profile.data.launch_count + 1
     profile.save()
     print(("Welcome to the Trunel sample. This is launch %d."):format(profile.data.launch_count))
-    screens.open("menu")
+    Trunel.GameEntry.GetComponent("LocalizeComponent"):SetLocalization(profile.data.region, function()
+        screens.open("menu")
+    end)
 end
 
 function GameMain:Tick(deltaTime)

@@ -3,6 +3,8 @@
 local async = require("core.async")
 
 local resources = Trunel.GameEntry.GetComponent("ResourceComponent")
+local scenes = Trunel.GameEntry.GetComponent("SceneComponent")
+local ui = Trunel.GameEntry.GetComponent("UIComponent")
 
 local Scope = {}
 Scope.__index = Scope
@@ -44,6 +46,29 @@ end
 -- Waits for a template, and clones it.
 function Scope:spawn(path, parent)
     return self:own(Engine.Object.Instantiate(self:load(path), parent))
+end
+
+-- Waits for the package of a component such as "Menu/Main", and puts the component on the screen.
+function Scope:show(url)
+    local package = url:match("^[^/]+")
+    local path = ("Assets/Resources/UiKit/%s/%s_uik.bytes"):format(package, package)
+    async.request(Trunel.LoadUIPackageCallbacks, function(callbacks) ui:AddPackageAsync(path, callbacks, nil) end)
+    self:defer(function() ui:RemovePackage(path) end)
+
+    local view = UiKit.Element.Create(url)
+    self:defer(function() view:Destroy() end)
+    UiKit.Stage.Root:AddChild(view)
+    local room = UiKit.Stage.Root.Size
+    view.Position = { x = (room.x - view.Size.x) / 2, y = (room.y - view.Size.y) / 2 }
+    return view
+end
+
+-- The main camera, showing 1280 x 720 pixels of art around the origin, wherever the last screen left it.
+function Scope:camera()
+    local camera = scenes.MainCamera
+    camera.Transform.Position = { x = 0, y = 0, z = -10 }
+    camera.OrthographicSize = 3.6
+    return camera
 end
 
 return Scope

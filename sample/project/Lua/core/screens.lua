@@ -25,11 +25,19 @@ function screens.close()
     screens.current, scope, tick = nil, nil, nil
 end
 
+-- The way back to the menu, and a line of help. Returns that line's text field.
+function screens.showHud(screenScope, hint)
+    local hud = screenScope:show("Common/Hud")
+    hud:GetChild("back").OnClick:Add(function() screens.open("menu") end)
+    hud:GetChild("hint").Text = hint
+    return hud:GetChild("hint")
+end
+
 local function switchTo(name)
     screens.close()
     base:DoGC()
     scope, isOpening = Scope.new(), true
-    local isOpen, result = xpcall(require("screens." .. name), debug.traceback, scope)
+    local isOpen, result = xpcall(function() return require("screens." .. name)(scope) end, debug.traceback)
     isOpening = false
     if isOpen then
         screens.current, tick = name, result

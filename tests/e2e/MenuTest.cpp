@@ -1,0 +1,25 @@
+#include "e2e/SampleTest.h"
+
+namespace Trunel::Testing {
+namespace {
+
+using SampleMenu = SampleTest;
+
+TEST_F(SampleMenu, TheLanguageSwitchChangesTheTextsAndIsRemembered)
+{
+    Tour(R"(assert(find("town"):GetChild("title").Text == "Town"))");
+    const Engine::Image english = LastFrame();
+
+    Tour(R"(
+        click("language")
+        wait(function() return find("town"):GetChild("title").Text == "城镇" end)
+    )");
+    const Engine::Image chinese = LastFrame();
+    EXPECT_TRUE(chinese != english);
+
+    EXPECT_THAT(Tour(""), testing::HasSubstr("This is launch 3."));
+    EXPECT_TRUE(LastFrame() == chinese);
+}
+
+} // namespace
+} // namespace Trunel::Testing
