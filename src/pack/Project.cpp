@@ -106,7 +106,7 @@ void Project::ReadSettings()
             m_BuiltInFolders = ReadFolderList(value);
         else if (name == "StreamingFolders")
             m_StreamingFolders = ReadFolderList(value);
-        else if (name == "StartScene" || name == "Components" || name == "Font")
+        else if (name == "StartScene" || name == "Components" || name == "Font" || name == "Pipeline")
             appSettings.emplace_back(name, value);
         else
             throw FormatError(fmt::format("There is no setting \"{}\".", name));

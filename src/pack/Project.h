@@ -38,8 +38,8 @@ public:
     bool IsBuiltIn(std::string_view assetPath) const;
     /// The asset's archive ships inside the app, as well as on the CDN.
     bool IsStreaming(std::string_view assetPath) const;
-    /// The built-in assets, and what the app shows before it has any archive: the start scene and the font.
-    /// With all that they refer to.
+    /// The built-in assets, and what the app shows before it has any archive: the start scene, the font and the
+    /// pipeline settings. With all that they refer to.
     std::set<std::string> FindAssetsNeededInApp() const;
 
 private:

@@ -9,7 +9,6 @@
 #include "map2d/Map2DComponent.h"
 #include "net/NetComponent.h"
 #include "platform/engine/asset/Assets.h"
-#include "platform/engine/asset/BuiltInResources.h"
 #include "platform/engine/asset/SceneLoader.h"
 #include "platform/engine/render/Font.h"
 #include "platform/engine/render/Graphics.h"
@@ -67,12 +66,13 @@ void ApplySettings(const Engine::SceneObject& runtime, const std::string& typeNa
     }
 }
 
-void LoadDefaultFont(const std::string& assetPath)
+template <class T>
+std::shared_ptr<T> LoadAppAsset(std::string_view kind, const Value& assetPath)
 {
-    auto font = std::dynamic_pointer_cast<Engine::Font>(Engine::Assets::Load(assetPath));
-    if (!font)
-        throw FormatError(TextUtil::Format("The font {0} is missing or broken.", assetPath));
-    Engine::Font::SetDefault(std::move(font));
+    auto asset = std::dynamic_pointer_cast<T>(Engine::Assets::Load(assetPath.AsString()));
+    if (!asset)
+        throw FormatError(TextUtil::Format("The {0} {1} is missing or broken.", kind, assetPath.AsString()));
+    return asset;
 }
 
 } // namespace
@@ -80,9 +80,9 @@ void LoadDefaultFont(const std::string& assetPath)
 void CreateStartScene(const Value& app)
 {
     if (const Value& font = app["Font"]; !font.IsNull())
-        LoadDefaultFont(font.AsString());
-    if (auto pipeline = Engine::BuiltInResources::Load<Engine::PipelineSettings>("Config/Pipeline"))
-        Engine::Graphics::SetPipeline(std::move(pipeline));
+        Engine::Font::SetDefault(LoadAppAsset<Engine::Font>("font", font));
+    if (const Value& pipeline = app["Pipeline"]; !pipeline.IsNull())
+        Engine::Graphics::SetPipeline(LoadAppAsset<Engine::PipelineSettings>("pipeline", pipeline));
     if (const Value& scene = app["StartScene"]; !scene.IsNull())
         Engine::SceneLoader::Load(scene.AsString());
     else
