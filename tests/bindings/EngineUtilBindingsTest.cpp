@@ -1,8 +1,21 @@
 #include "bindings/ScriptTest.h"
+#include "bindings/probe/Samples.h"
 #include "platform/engine/audio/AudioClip.h"
+#include "platform/engine/physics/Physics.h"
 
 namespace Trunel {
 namespace {
+
+std::shared_ptr<Engine::AudioClip> MakeClipOfOneAndAHalfSeconds()
+{
+    return std::make_shared<Engine::AudioClip>(Engine::AudioSamples{.Values = {0, 0, 0}, .Rate = 2});
+}
+
+const Testing::SampleSource ClipAndHitSamples({"Engine.AudioClip", "Engine.AudioSource", "Engine.RayHit"}, [](auto&, Testing::Script& script) {
+    script.SetGlobal("clip", MakeClipOfOneAndAHalfSeconds());
+    script.SetGlobal("hit", Engine::RayHit());
+    script.Run("sample(clip, hit)");
+});
 
 struct EngineUtilBindings : Testing::ScriptTest {
     EngineUtilBindings() { Run("Util = Trunel.EngineUtil"); }
@@ -107,7 +120,7 @@ TEST_F(EngineUtilBindings, RaysGoThroughScreenPoints)
 
 TEST_F(EngineUtilBindings, DrivesTheFirstAudioSource)
 {
-    SetGlobal("clip", std::make_shared<Engine::AudioClip>(Engine::AudioSamples{.Values = {0, 0, 0}, .Rate = 2}));
+    SetGlobal("clip", MakeClipOfOneAndAHalfSeconds());
     Run(R"(
         local object = Engine.SceneObject("Speaker")
         local id = object:GetInstanceID()
