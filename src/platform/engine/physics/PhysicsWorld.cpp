@@ -34,6 +34,8 @@ struct PhysicsWorld::Bullet {
 
 PhysicsWorld::PhysicsWorld() : m_Bullet(std::make_unique<Bullet>())
 {
+    // A moving body reserves half its size ahead of it, and so is seldom re-sorted into the tree.
+    m_Bullet->Broadphase.setVelocityPrediction(1);
     Host::Get().On(FramePhase::Physics).Add(m_Lifetime, [this] { Step(); });
 }
 
