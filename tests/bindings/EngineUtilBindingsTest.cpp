@@ -11,11 +11,12 @@ std::shared_ptr<Engine::AudioClip> MakeClipOfOneAndAHalfSeconds()
     return std::make_shared<Engine::AudioClip>(Engine::AudioSamples{.Values = {0, 0, 0}, .Rate = 2});
 }
 
-const Testing::SampleSource ClipAndHitSamples({"Engine.AudioClip", "Engine.AudioSource", "Engine.RayHit"}, [](auto&, Testing::Script& script) {
-    script.SetGlobal("clip", MakeClipOfOneAndAHalfSeconds());
-    script.SetGlobal("hit", Engine::RayHit());
-    script.Run("sample(clip, hit)");
-});
+const Testing::SampleSource ClipAndHitSamples({"Engine.AudioClip", "Engine.AudioSource", "Engine.RayHit"},
+                                              [](auto&, Testing::Script& script) {
+                                                  script.SetGlobal("clip", MakeClipOfOneAndAHalfSeconds());
+                                                  script.SetGlobal("hit", Engine::RayHit());
+                                                  script.Run("sample(clip, hit)");
+                                              });
 
 struct EngineUtilBindings : Testing::ScriptTest {
     EngineUtilBindings() { Run("Util = Trunel.EngineUtil"); }

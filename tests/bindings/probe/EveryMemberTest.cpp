@@ -1,5 +1,6 @@
 #include "bindings/Bindings.h"
 #include "bindings/probe/Samples.h"
+#include "platform/engine/asset/TextAsset.h"
 #include "platform/engine/core/Console.h"
 #include "platform/engine/render/Graphics.h"
 #include "player/ComponentCatalog.h"
@@ -110,6 +111,12 @@ std::vector<Batch> ListBatches()
     return batches;
 }
 
+/// Ids are handed out in order, so this one parts the older objects from the newer.
+Engine::InstanceId TakeInstanceId()
+{
+    return Engine::TextAsset(Bytes()).GetInstanceID();
+}
+
 /// The whole runtime on a small screen, in a scratch working directory.
 class ProbedEngine : public TestEngine {
 public:
@@ -203,7 +210,13 @@ protected:
         // A property can only be reached through an object.
         if (target.Member.Kind == MemberKind::Property && arguments.front().IsNull())
             return;
+        const Engine::InstanceId firstId = TakeInstanceId();
         const NullableString error = Call(target, arguments);
+        // An object that is cloned into itself doubles, so clones must not pile up.
+        if (target.Member.Name.starts_with("Instantiate")) {
+            for (Engine::InstanceId id = TakeInstanceId(); id > firstId; --id)
+                DestroyImmediate(Engine::SceneObject::FromInstanceID(id));
+        }
         if (!error && (mustFail || isSelfStale))
             ADD_FAILURE() << "No error from " << Describe(target, arguments);
         else if (error && error->find(target.Member.Name + ":") == std::string::npos)
