@@ -6,12 +6,24 @@
 
 #include <fmt/format.h>
 
+#include <malloc.h>
+
 namespace Trunel::Bench {
 namespace {
 
 std::string NameAsset(int index)
 {
     return fmt::format("Assets/Resources/Folder{}/Asset{}.png", index / 20, index);
+}
+
+/// The cost of an item in a job against that in one a twentieth of its size. The small job is repeated, so that both
+/// sides run equally long and a busy machine disturbs them alike.
+double RatioPerItem(const Work& large, const Work& small)
+{
+    return Ratio(large, [&] {
+        for (int i = 0; i < 20; ++i)
+            small();
+    });
 }
 
 /// Is done in its first frame, so that what is measured is the bookkeeping and not the disk.
@@ -57,8 +69,8 @@ void MeasureQueue()
     paths.reserve(20'000);
     for (int i = 0; i < 20'000; ++i)
         paths.push_back(NameAsset(i));
-    const double ratio = Ratio([&] { LoadAll(paths); }, [&] { LoadAll(std::span(paths).first(1'000)); });
-    ReportAtMost("Cost per asset request, 20,000 queued / 1,000", ratio / 20, 2);
+    const double ratio = RatioPerItem([&] { LoadAll(paths); }, [&] { LoadAll(std::span(paths).first(1'000)); });
+    ReportAtMost("Cost per asset request, 20,000 queued / 1,000", ratio, 2);
 }
 
 /// Twenty assets to an archive, each depending on up to three other archives.
@@ -81,10 +93,15 @@ std::string WriteManifest(int assetCount)
 void MeasureManifest()
 {
     const auto parsing = [](std::string text) {
-        return [text = std::move(text)] { ResListManifestData().Parse(text); };
+        return [text = std::move(text)] {
+            ResListManifestData().Parse(text);
+            // Every parse gets its pages from the system, as at start-up. Left alone, the allocator would keep those of
+            // the small manifest for the next round and hand back those of the large one.
+            malloc_trim(0);
+        };
     };
-    const double ratio = Ratio(parsing(WriteManifest(200'000)), parsing(WriteManifest(10'000)));
-    ReportAtMost("Cost per manifest line, 200,000 assets / 10,000", ratio / 20, 2);
+    const double ratio = RatioPerItem(parsing(WriteManifest(200'000)), parsing(WriteManifest(10'000)));
+    ReportAtMost("Cost per manifest line, 200,000 assets / 10,000, both into fresh memory", ratio, 2);
 }
 
 } // namespace

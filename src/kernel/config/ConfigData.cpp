@@ -27,56 +27,50 @@ bool Skip(std::string_view& rest, char expected)
 
 void ConfigSessionData::Parse(std::string_view data)
 {
-    m_KeyDatas.reserve(m_KeyDatas.size() + std::ranges::count(data, '='));
+    m_KeyDatas.Reserve(GetEntries().size() + std::ranges::count(data, '='));
     for (; !data.empty(); Skip(data, '\n')) {
         std::string_view line = TakeUpTo(data, "\n");
         const std::string_view key = Strings::Trim(TakeUpTo(line, "="));
-        if (Skip(line, '=') && !key.empty() && !TryAdd(key, Strings::Trim(line)))
+        if (!Skip(line, '=') || key.empty())
+            continue;
+        const auto [value, isNew] = m_KeyDatas.FindOrAdd(key);
+        if (!isNew)
             throw FormatError(TextUtil::Format("The key \"{0}\" is repeated in [{1}].", key, m_SessionName));
+        value = Strings::Trim(line);
     }
 }
 
 void ConfigSessionData::SetValue(std::string_view key, std::string_view val)
 {
-    if (!TryAdd(key, val))
-        *m_KeyDatas.at(key) = val;
+    m_KeyDatas[key] = val;
 }
 
 NullableString ConfigSessionData::GetValue(std::string_view key) const
 {
-    const auto found = m_KeyDatas.find(key);
-    return found == m_KeyDatas.end() ? NullableString() : *found->second;
+    const std::string* value = m_KeyDatas.Find(key);
+    return value ? NullableString(*value) : std::nullopt;
 }
 
 std::vector<std::string> ConfigSessionData::GetKeys() const
 {
-    std::vector<std::string> keys(m_Entries.size());
-    std::ranges::transform(m_Entries, keys.begin(), &Entry::first);
+    std::vector<std::string> keys(GetEntries().size());
+    std::ranges::transform(GetEntries(), keys.begin(), &Entry::first);
     return keys;
 }
 
 std::vector<std::string> ConfigSessionData::GetValues() const
 {
-    std::vector<std::string> values(m_Entries.size());
-    std::ranges::transform(m_Entries, values.begin(), &Entry::second);
+    std::vector<std::string> values(GetEntries().size());
+    std::ranges::transform(GetEntries(), values.begin(), &Entry::second);
     return values;
 }
 
 std::string ConfigSessionData::ToString() const
 {
     std::string text = TextUtil::Format("[{0}]", m_SessionName);
-    for (const auto& [key, value] : m_Entries)
+    for (const auto& [key, value] : GetEntries())
         text += TextUtil::Format("\n{0}={1}", key, value);
     return text;
-}
-
-bool ConfigSessionData::TryAdd(std::string_view key, std::string_view value)
-{
-    Entry& entry = m_Entries.emplace_back(key, value);
-    const bool isNew = m_KeyDatas.emplace(entry.first, &entry.second).second;
-    if (!isNew)
-        m_Entries.pop_back();
-    return isNew;
 }
 
 void ConfigData::Parse(std::string_view data)

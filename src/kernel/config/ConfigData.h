@@ -1,8 +1,7 @@
 #pragma once
 
+#include "platform/base/OrderedStringMap.h"
 #include "platform/base/Strings.h"
-
-#include <deque>
 
 namespace Trunel {
 
@@ -12,11 +11,9 @@ public:
     using Entry = std::pair<std::string, std::string>;
 
     explicit ConfigSessionData(std::string sessionName) : m_SessionName(std::move(sessionName)) {}
-    ConfigSessionData(ConfigSessionData&&) noexcept = default;
-    ConfigSessionData& operator=(ConfigSessionData&&) noexcept = default;
 
     const std::string& GetSessionName() const { return m_SessionName; }
-    const std::deque<Entry>& GetEntries() const { return m_Entries; }
+    const std::deque<Entry>& GetEntries() const { return m_KeyDatas.GetEntries(); }
 
     /// Adds every "key = value" line and skips the rest. Throws FormatError for a key that is already there.
     void Parse(std::string_view data);
@@ -27,12 +24,8 @@ public:
     std::string ToString() const;
 
 private:
-    bool TryAdd(std::string_view key, std::string_view value);
-
     std::string m_SessionName;
-    // The index points into the entries, which a deque never moves.
-    std::deque<Entry> m_Entries;
-    std::unordered_map<std::string_view, std::string*> m_KeyDatas;
+    OrderedStringMap<std::string> m_KeyDatas;
 };
 
 /// The INI-style document behind the configuration files, the manifest and the stream-asset list. Names are

@@ -1,8 +1,8 @@
 #include "resource/cache/CacheJobs.h"
 
 #include "kernel/file/FileManager.h"
-#include "kernel/log/Log.h"
 #include "platform/base/TypeName.h"
+#include "resource/LogError.h"
 
 #include <utility>
 
@@ -21,10 +21,9 @@ std::optional<CacheResult> CacheStreamAssetReadData::AllocateBuffer()
         m_Data.emplace(size);
         return std::nullopt;
     } catch (const std::exception& error) {
-        std::string message = TextUtil::Format("ThreadCacheStreamAssetReader Read Cache File {0} Size Error: {1}",
-                                               m_FullCachePath, Describe(error));
-        Log::Error("[Trunel] {0}", message);
-        return CacheResult{.FullCachePath = m_FullCachePath, .ErrorMessage = std::move(message)};
+        return CacheResult{.FullCachePath = m_FullCachePath,
+                           .ErrorMessage = LogError("ThreadCacheStreamAssetReader Read Cache File {0} Size Error: {1}",
+                                                    m_FullCachePath, Describe(error))};
     }
 }
 

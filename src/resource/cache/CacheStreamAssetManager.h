@@ -57,8 +57,8 @@ private:
     /// Not to be trusted even if they are on disk: the writer may bring one back, and a deletion may fail.
     std::unordered_set<std::string> m_DroppedFullPaths;
     ResourceRequestTable m_CacheRequestInfos;
-    CacheThread m_CacheStreamAssetWriter{"ThreadCacheStreamAssetWriter"};
-    CacheThread m_CacheStreamAssetReader{"ThreadCacheStreamAssetReader"};
+    ThreadCacheStreamAssetWriter m_CacheStreamAssetWriter{"ThreadCacheStreamAssetWriter"};
+    ThreadCacheStreamAssetReader m_CacheStreamAssetReader{"ThreadCacheStreamAssetReader"};
     Lifetime m_QuitSubscription;
 };
 

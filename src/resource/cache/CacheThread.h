@@ -55,4 +55,7 @@ private:
     std::jthread m_Thread;
 };
 
+using ThreadCacheStreamAssetReader = CacheThread;
+using ThreadCacheStreamAssetWriter = CacheThread;
+
 } // namespace Trunel

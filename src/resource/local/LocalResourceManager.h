@@ -7,6 +7,7 @@
 
 namespace Trunel {
 
+using LocalAssetObject = AssetObjectBase;
 using LocalResourceReference = ResourceReference;
 
 class LocalResourceLoader final : public Poolable<LocalResourceLoader, ResourceLoaderBase> {

@@ -19,16 +19,14 @@ std::string ResListManifestData::ToString() const
 
 std::optional<std::string_view> ResListManifestData::GetAssetRelatePackagePath(std::string_view assetPath) const
 {
-    const auto found = m_Assets.find(assetPath);
-    if (found == m_Assets.end() || !found->second.Relate)
-        return std::nullopt;
-    return found->second.Relate->Path;
+    const AssetPackages* packages = m_Assets.Find(assetPath);
+    return packages && packages->Relate ? std::optional(packages->Relate->Path) : std::nullopt;
 }
 
 auto ResListManifestData::GetAssetDependPackagePaths(std::string_view assetPath) const -> const PackagePaths*
 {
-    const auto found = m_Assets.find(assetPath);
-    return found != m_Assets.end() && found->second.Depends ? &*found->second.Depends : nullptr;
+    const AssetPackages* packages = m_Assets.Find(assetPath);
+    return packages && packages->Depends ? &*packages->Depends : nullptr;
 }
 
 int ResListManifestData::GetPackagePathBeDependCount(std::string_view packagePath) const
@@ -88,7 +86,7 @@ void ResListManifestData::SetAssetDependPackageIDs(std::string_view assetPath, s
 std::map<std::string_view, int> ResListManifestData::GetAssetRelatePackageIDs() const
 {
     std::map<std::string_view, int> ids;
-    for (const auto& [assetPath, packages] : m_Assets) {
+    for (const auto& [assetPath, packages] : m_Assets.GetEntries()) {
         if (packages.Relate && packages.Relate->ID)
             ids.emplace(assetPath, *packages.Relate->ID);
     }
@@ -122,7 +120,7 @@ auto ResListManifestData::FindPackage(int packageID) const -> Package*
 
 void ResListManifestData::SetRelate(std::string_view assetPath, const Package& package)
 {
-    AssetPackages& packages = m_Assets[std::string(assetPath)];
+    AssetPackages& packages = m_Assets[assetPath];
     if (packages.Relate)
         throw std::invalid_argument(
             TextUtil::Format("{0} is in the archive {1} already.", assetPath, packages.Relate->Path));
@@ -131,7 +129,7 @@ void ResListManifestData::SetRelate(std::string_view assetPath, const Package& p
 
 auto ResListManifestData::StartDependList(std::string_view assetPath, std::size_t capacity) -> PackagePaths&
 {
-    PackagePaths& depends = m_Assets[std::string(assetPath)].Depends.emplace();
+    PackagePaths& depends = m_Assets[assetPath].Depends.emplace();
     depends.reserve(capacity);
     return depends;
 }

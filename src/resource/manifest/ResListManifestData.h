@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/OrderedStringMap.h"
 #include "platform/base/Strings.h"
 
 #include <map>
@@ -28,7 +29,7 @@ public:
     int GetPackagePathBeDependCount(std::string_view packagePath) const;
     std::map<int, std::string_view> GetPackageID2Paths() const;
 
-    void ReserveAssets(std::size_t count) { m_Assets.reserve(count); }
+    void ReserveAssets(std::size_t count) { m_Assets.Reserve(count); }
     /// Gives the archive the next id.
     void AddPackage(std::string_view packagePath);
     /// Ignored when the path or the id is taken.
@@ -64,7 +65,7 @@ private:
 
     StringMap<Package> m_Packages;
     std::unordered_map<int, Package*> m_PackagesByID;
-    StringMap<AssetPackages> m_Assets;
+    OrderedStringMap<AssetPackages> m_Assets;
 };
 
 } // namespace Trunel

@@ -6,8 +6,6 @@
 
 #include <gmock/gmock.h>
 
-#include <atomic>
-
 namespace Trunel {
 namespace {
 
@@ -65,6 +63,7 @@ TEST_F(DiskCacheTest, OnlyAVersionedPathInsideTheCacheIsStored)
         Cache->TryCache(Resource, path, Bytes::Copy("bad"));
         EXPECT_FALSE(Cache->Has(StreamAsset, path) || Cache->Has(Resource, path)) << path;
     }
+    EXPECT_FALSE(Cache->Has(Resource, std::string(5000, 'x') + Path));
     Cache->TryCache(StreamAsset, Path, Bytes::Copy("archive"));
     DataDir.Write(FullPath + ".tmp", "left over from a crash");
     Cache->TryCache(Resource, Path, Bytes::Copy("other"));

@@ -12,7 +12,6 @@ namespace Trunel {
 namespace {
 
 using ::testing::ElementsAre;
-using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
 class ResourceCacheComponentTest : public ResourceFixture {
