@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     const std::vector<void (*)(const Output&)> subjects{
         DrawTitle,
         DrawMenu,
+        DrawTown,
     };
     try {
         std::vector<std::future<void>> drawings;

@@ -65,10 +65,30 @@ end
 
 -- The main camera, showing 1280 x 720 pixels of art around the origin, wherever the last screen left it.
 function Scope:camera()
-    local camera = scenes.MainCamera
+    local camera = Engine.Camera.Main
     camera.Transform.Position = { x = 0, y = 0, z = -10 }
     camera.OrthographicSize = 3.6
     return camera
+end
+
+-- Waits for a scene, whose camera then takes the place of the one before.
+function Scope:enterScene(path)
+    local formerCamera = Engine.Camera.Main
+    formerCamera.Enabled = false
+    self:defer(function() formerCamera.Enabled = true end)
+
+    local name = "Assets/Resources/" .. path
+    local problem = async.await(function(done)
+        -- The scene becomes the active one between its callback and the event.
+        local function onActive()
+            scenes.LoadSceneSuccess:Remove(onActive)
+            done()
+        end
+        local function onLoaded() scenes.LoadSceneSuccess:Add(onActive) end
+        scenes:LoadScene(name, 0, Trunel.LoadSceneCallbacks(onLoaded, function(_, message) done(message) end), nil)
+    end)
+    assert(not problem, problem)
+    self:defer(function() scenes:UnloadScene(name) end)
 end
 
 return Scope
