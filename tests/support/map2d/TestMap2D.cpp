@@ -1,5 +1,6 @@
 #include "support/map2d/TestMap2D.h"
 
+#include "kernel/core/GameEntry.h"
 #include "map2d/data/Map2DAssetPaths.h"
 #include "map2d/decorate/Map2DDecorateComponent.h"
 #include "map2d/walk/Map2DWalkerManager.h"
@@ -23,12 +24,18 @@ constexpr std::string_view FloorTemplate = R"({ "Name": "Slice", "Transform": { 
     { "Type": "SpriteComponent", "PixelsPerUnit": 1, "Material": "Assets/Resources/Floor.material" }
 ] })";
 
+Map2DComponent& GetOrAddMap(TestEngine& engine)
+{
+    auto* existing = GameEntry::GetComponent<Map2DComponent>();
+    return existing ? *existing : engine.Add<Map2DComponent>();
+}
+
 } // namespace
 
 Map2DData MakeMap2DData(int gridWidth, int gridHeight)
 {
     constexpr int GridSize = 10;
-    constexpr int Side = TestMap2D::SliceGridNum;
+    constexpr int Side = Map2DField::SliceGridNum;
     Map2DData data;
     data.SetMapSize(gridWidth * GridSize, gridHeight * GridSize, GridSize);
     data.SetPixelsPerUnit(GridSize);
@@ -57,7 +64,7 @@ Map2DData DrawMap2DData(const std::vector<std::string>& rows)
     return data;
 }
 
-TestMap2D::TestMap2D(const Value& settings) : TestEngine({.ScreenSize = {160, 80}}), Map(Add<Map2DComponent>())
+Map2DField::Map2DField(TestEngine& engine, const Value& settings) : Resources(engine), Map(GetOrAddMap(engine)), m_Engine(engine)
 {
     Engine::ComponentTypes::Register<SpriteComponent, Map2DDecorateComponent>();
     Engine::Fields::Load(Map, settings);
@@ -65,17 +72,17 @@ TestMap2D::TestMap2D(const Value& settings) : TestEngine({.ScreenSize = {160, 80
 
     Resources.Write(SceneAssetName, FieldScene);
     Resources.Scenes().LoadScene(SceneAssetName);
-    EXPECT_TRUE(StepUntil([&] { return !Resources.Scenes().IsSceneLoading(SceneAssetName); }));
+    EXPECT_TRUE(m_Engine.StepUntil([&] { return !Resources.Scenes().IsSceneLoading(SceneAssetName); }));
 }
 
-void TestMap2D::WriteData(const Map2DData& data) const
+void Map2DField::WriteData(const Map2DData& data) const
 {
     Resources.Write(Map2DAssetPaths::GetDataAssetPath(MapName, "Map2D"), WriteMap2DData(data).Text());
     Resources.Write(Map2DAssetPaths::GetFloorSliceTemplateAssetPath(MapName), FloorTemplate);
     Resources.Write("Assets/Resources/Floor.material", "{}");
 }
 
-void TestMap2D::WriteMap(const Map2DData& data) const
+void Map2DField::WriteMap(const Map2DData& data) const
 {
     WriteData(data);
     for (const FloorSliceData& slice : data.GetFloorSlices().GetFloorSliceDatas()) {
@@ -89,21 +96,21 @@ void TestMap2D::WriteMap(const Map2DData& data) const
     }
 }
 
-Engine::Pixel TestMap2D::GetSliceColor(int sliceIdx)
+Engine::Pixel Map2DField::GetSliceColor(int sliceIdx)
 {
     return {static_cast<std::uint8_t>(sliceIdx), 200, 100, 255};
 }
 
-NullableString TestMap2D::Load(Map2DGridPosition bornGridPos, bool isAutoBindCamera)
+NullableString Map2DField::Load(Map2DGridPosition bornGridPos, bool isAutoBindCamera)
 {
     const auto answer = std::make_shared<std::optional<NullableString>>();
     Map.LoadMap2D(bornGridPos.x, bornGridPos.y, isAutoBindCamera,
                   {[answer](auto&&...) { answer->emplace(); },
                    [answer](auto&, const std::string& errorMessage, auto&) { answer->emplace(errorMessage); }});
-    return StepUntil([&] { return answer->has_value(); }) ? **answer : "Never answered";
+    return m_Engine.StepUntil([&] { return answer->has_value(); }) ? **answer : "Never answered";
 }
 
-Map2DWalkComponent& TestMap2D::MainWalker() const
+Map2DWalkComponent& Map2DField::MainWalker() const
 {
     return *Map.GetContext().WalkerManager->GetMainWalker();
 }

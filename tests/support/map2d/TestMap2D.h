@@ -11,15 +11,15 @@ Map2DData MakeMap2DData(int gridWidth, int gridHeight);
 /// The same from a picture, top row first: '#' is blocked and '~' transparent.
 Map2DData DrawMap2DData(const std::vector<std::string>& rows);
 
-/// An engine with the 2D map's component, in the scene of the map "Field". Its camera sees 16 by 8 units.
-class TestMap2D : public TestEngine {
+/// Takes an engine to the scene of the map "Field", with the 2D map's component initialised.
+class Map2DField {
 public:
     static constexpr std::string_view MapName = "Field";
     static constexpr const char* SceneAssetName = "Assets/Resources/Scene/Field/Field_Runtime.scene";
     static constexpr int SliceGridNum = 8;
 
     /// `settings` are the component's, as in the app's configuration.
-    explicit TestMap2D(const Value& settings = {});
+    explicit Map2DField(TestEngine& engine, const Value& settings = {});
 
     /// Writes the data file and the floor's template.
     void WriteData(const Map2DData& data) const;
@@ -33,8 +33,16 @@ public:
     Engine::Camera& Camera() const { return *Resources.Scenes().GetMainCamera(); }
     Map2DWalkComponent& MainWalker() const;
 
-    TestResources Resources{*this};
+    TestResources Resources;
     Map2DComponent& Map;
+
+private:
+    TestEngine& m_Engine;
+};
+
+/// The field on an engine of its own, whose camera sees 16 by 8 units.
+struct TestMap2D : TestEngine, Map2DField {
+    explicit TestMap2D(const Value& settings = {}) : TestEngine({.ScreenSize = {160, 80}}), Map2DField(*this, settings) {}
 };
 
 } // namespace Trunel::Testing
