@@ -5,16 +5,16 @@
 namespace Trunel::Testing {
 namespace {
 
-const SampleSource Map2DSamples(
-    {"Trunel.Map2DComponent", "Trunel.Map2DComponentUtil", "Trunel.Map2DWalkComponent"}, [](TestEngine& engine, Script& script) {
-        Map2DField field(engine);
-        field.WriteMap(DrawMap2DData({"....", ".#~.", "...."}));
-        field.Resources.Settle();
-        field.Map.ResetMap2D();
-        EXPECT_EQ(field.Load({0, 0}, false), std::nullopt);
-        script.SetGlobal("walker", field.MainWalker());
-        script.Run("sample(walker)");
-    });
+const SampleSource Map2DSamples({"Trunel.Map2DComponent", "Trunel.Map2DComponentUtil", "Trunel.Map2DWalkComponent"},
+                                [](TestEngine& engine, Script& script) {
+                                    Map2DField field(engine);
+                                    field.WriteMap(DrawMap2DData({"....", ".#~.", "...."}));
+                                    field.Resources.Settle();
+                                    field.Map.ResetMap2D();
+                                    EXPECT_EQ(field.Load({0, 0}, false), std::nullopt);
+                                    script.SetGlobal("walker", field.MainWalker());
+                                    script.Run("sample(walker)");
+                                });
 
 class Map2DBindings : public ::testing::Test, public TestMap2D, public Script {
 protected:

@@ -89,7 +89,8 @@ Vector3 PaintSquare(Vector2 offset)
     const float stones = (std::atan2(offset.y, offset.x) / glm::two_pi<float>() + 0.5F) * (5 * ring + 4);
     const Vector2 inStone = glm::abs(glm::fract(Vector2(rings, stones)) - 0.5F);
     Vector3 pixel = Tone(0xB3A893);
-    const Vector3 stone = Tone(ring == 8 ? 0xC2B7A6 : 0xDAD2C0) * (0.94F + 0.08F * Noise({ring, std::floor(stones)}, 2));
+    const Vector3 stone =
+        Tone(ring == 8 ? 0xC2B7A6 : 0xDAD2C0) * (0.94F + 0.08F * Noise({ring, std::floor(stones)}, 2));
     Lay(pixel, (std::max(inStone.x, inStone.y) - 0.46F) / 1.5F, stone);
     return pixel;
 }
@@ -168,8 +169,10 @@ Engine::Image DrawFloorSlice(Vector2Int slicePos)
         const Vector4* below = &lattice[Lattice.GetIdx(at / Step)];
         const Vector4* above = below + Lattice.Width;
         const Vector2 share = (Vector2(at % Step) + 0.5F) / float{Step};
-        const Vector4 blend = glm::mix(glm::mix(below[0], below[1], share.x), glm::mix(above[0], above[1], share.x), share.y);
-        const glm::u8vec3 tone = PaintGround(corner + (Vector2(at) + 0.5F) / float{CellPixels}, {blend.x, blend.y, blend.z, blend.w}) + 0.5F;
+        const Vector4 blend =
+            glm::mix(glm::mix(below[0], below[1], share.x), glm::mix(above[0], above[1], share.x), share.y);
+        const glm::u8vec3 tone =
+            PaintGround(corner + (Vector2(at) + 0.5F) / float{CellPixels}, {blend.x, blend.y, blend.z, blend.w}) + 0.5F;
         pixels[idx] = {tone.r, tone.g, tone.b, 255};
     }
     return image;

@@ -26,11 +26,14 @@ Prop DrawHouse(std::string_view name, Color roof, Color wall)
     const Paint tiles = [=](Vector2 point) {
         const Vector2 tile(point.x / 22 + std::floor(point.y / 16) / 2, point.y / 16);
         const Vector2 inTile = glm::fract(tile);
-        return Mix(roof, Ink, (inTile.y < 0.14F || inTile.x < 0.06F ? 0.3F : 0.12F * Noise(glm::floor(tile), 4)) + (190 - point.y) / 900);
+        return Mix(roof, Ink,
+                   (inTile.y < 0.14F || inTile.x < 0.06F ? 0.3F : 0.12F * Noise(glm::floor(tile), 4)) +
+                       (190 - point.y) / 900);
     };
     canvas.Outlined(Polygon({{10, 92}, {230, 92}, {206, 186}, {34, 186}}), tiles, Ink);
     canvas.Outlined(Line({34, 186}, {206, 186}, 6), Mix(roof, {}, 0.25F), Ink);
-    canvas.Outlined(Box({164, 160, 22, 44}, 2), Rgb(0xB8AEA4), Ink).Outlined(Box({161, 202, 28, 7}, 2), Rgb(0x8E857D), Ink);
+    canvas.Outlined(Box({164, 160, 22, 44}, 2), Rgb(0xB8AEA4), Ink)
+        .Outlined(Box({161, 202, 28, 7}, 2), Rgb(0x8E857D), Ink);
     return {name, {5, 3}, 2, canvas};
 }
 
@@ -71,7 +74,8 @@ Prop DrawFountain()
     canvas.Fill(Ellipse({74, 72}, {27, 17}), Rgb(0xB5E3EE)).Outlined(Box({67, 66, 14, 46}, 5), stone, Ink);
     canvas.Outlined(Ellipse({74, 112}, {25, 13}), stone, Ink).Fill(Ellipse({74, 113}, {19, 8}), water);
     canvas.Fill(Line({74, 114}, {74, 138}, 6), Rgb(0xEAFAFC));
-    for (const Vector2& drop : {Vector2(63, 141), Vector2(85, 141), Vector2(55, 131), Vector2(93, 131), Vector2(74, 147)})
+    for (const Vector2& drop :
+         {Vector2(63, 141), Vector2(85, 141), Vector2(55, 131), Vector2(93, 131), Vector2(74, 147)})
         canvas.Fill(Circle(drop, 3.5F), Rgb(0xEAFAFC));
     return {"Fountain", {3, 3}, 0, canvas};
 }
@@ -113,7 +117,8 @@ Canvas DrawBarricade()
     Canvas canvas(56, 148);
     canvas.Fill(Box({8, 3, 45, 122}, 8), Shadow, 5);
     for (const float y : {88.0F, 48.0F, 8.0F}) {
-        canvas.Outlined(Box({10, y, 36, 54}, 2), Rgb(0xE0B377), Ink).Outlined(Box({10, y, 36, 26}, 2), Rgb(0xB9854E), Ink, 1.5F);
+        canvas.Outlined(Box({10, y, 36, 54}, 2), Rgb(0xE0B377), Ink)
+            .Outlined(Box({10, y, 36, 26}, 2), Rgb(0xB9854E), Ink, 1.5F);
         canvas.Fill(Line({14, y + 4}, {42, y + 22}, 3), Timber).Fill(Line({14, y + 22}, {42, y + 4}, 3), Timber);
     }
     return canvas;
@@ -138,16 +143,18 @@ std::string SaveSprite(const Output& output, std::string_view name, const Canvas
     const std::string path = fmt::format("Scene/{}/Sprites/{}", MapName, name);
     const Vector2 share = pivot / Vector2(picture.GetImage().GetSize());
     output.Save(path + ".png", picture);
-    output.Save(path + ".sprite",
-                AsBytes(fmt::format(R"({{ "Texture": "Assets/Resources/{}.png", "Pivot": [{}, {}], "PixelsPerUnit": {} }})",
-                                    path, share.x, share.y, CellPixels)));
+    output.Save(
+        path + ".sprite",
+        AsBytes(fmt::format(R"({{ "Texture": "Assets/Resources/{}.png", "Pivot": [{}, {}], "PixelsPerUnit": {} }})",
+                            path, share.x, share.y, CellPixels)));
     return fmt::format("Assets/Resources/{}.sprite", path);
 }
 
 Props DrawProps()
 {
     return {
-        .Houses = {DrawHouse("RedHouse", Rgb(0xD9694F), Rgb(0xF8EBD0)), DrawHouse("BlueHouse", Rgb(0x5C86B8), Rgb(0xF3EEE6)),
+        .Houses = {DrawHouse("RedHouse", Rgb(0xD9694F), Rgb(0xF8EBD0)),
+                   DrawHouse("BlueHouse", Rgb(0x5C86B8), Rgb(0xF3EEE6)),
                    DrawHouse("StrawHouse", Rgb(0xDDB05A), Rgb(0xF1DCC0))},
         .Trees = {DrawPine(), DrawLeafyTree("Oak", Rgb(0x5BAA4E)), DrawLeafyTree("Maple", Rgb(0xE8994A))},
         .Fountain = DrawFountain(),
@@ -163,7 +170,8 @@ void DrawFigures(const Output& output)
     SaveSprite(output, "Barricade", DrawBarricade(), {28, 66});
 
     Canvas marker(40, 40);
-    marker.Fill(Ellipse({20, 20}, {16, 11}), Rgb(0xFFFFFF, 0.45F)).Outlined(Ellipse({20, 20}, {5, 3.5F}), Color(), Ink, 1);
+    marker.Fill(Ellipse({20, 20}, {16, 11}), Rgb(0xFFFFFF, 0.45F))
+        .Outlined(Ellipse({20, 20}, {5, 3.5F}), Color(), Ink, 1);
     SaveSprite(output, "Marker", marker, {20, 20});
     output.Save(fmt::format("Scene/{}/Sprites/FogBrush.png", MapName), DrawFogBrush().EncodePng());
 }

@@ -28,7 +28,8 @@ public:
         slices.SetFloorSliceNum(Slices);
         for (int idx = 0; idx < Slices.GetCount(); ++idx) {
             slices.SetFloorSliceData(idx, Slices.GetPos(idx) * SliceCells + SliceCells / 2);
-            Save(Map2DAssetPaths::GetFloorSliceSpriteAssetPath(MapName, idx), DrawFloorSlice(Slices.GetPos(idx)).EncodePng());
+            Save(Map2DAssetPaths::GetFloorSliceSpriteAssetPath(MapName, idx),
+                 DrawFloorSlice(Slices.GetPos(idx)).EncodePng());
         }
         m_Data.SetFloorSliceSize(SliceCells * CellPixels);
         m_Data.SetFloor(m_Data.GetGridRect(), std::move(slices));
@@ -75,10 +76,16 @@ public:
         return ground.Road > 2 && ground.Field > 1.5F;
     }
 
-    void Finish() const { Save(Map2DAssetPaths::GetDataAssetPath(MapName, Map2DDataSerializer::Kind), WriteMap2DData(m_Data)); }
+    void Finish() const
+    {
+        Save(Map2DAssetPaths::GetDataAssetPath(MapName, Map2DDataSerializer::Kind), WriteMap2DData(m_Data));
+    }
 
 private:
-    void Save(std::string_view assetPath, ByteSpan file) const { m_Output.Save(assetPath.substr(assetPath.find("Scene/")), file); }
+    void Save(std::string_view assetPath, ByteSpan file) const
+    {
+        m_Output.Save(assetPath.substr(assetPath.find("Scene/")), file);
+    }
 
     const Output& m_Output;
     Map2DData m_Data;
@@ -92,8 +99,9 @@ void BuildStreets(Builder& town, const Props& props)
     for (const Vector2Int& offset : {Vector2Int(-4, -4), Vector2Int(4, -4), Vector2Int(-4, 4), Vector2Int(4, 4)})
         town.Place(props.Lamp, square + offset);
 
-    const Vector2Int plots[] = {{55, 43}, {70, 46}, {59, 48}, {48, 43}, {56, 32}, {70, 27}, {49, 34}, {70, 53}, {52, 60},
-                                {45, 50}, {59, 21}, {70, 21}, {51, 21}, {32, 46}, {88, 42}, {109, 46}, {105, 30}, {64, 64}};
+    const Vector2Int plots[] = {{55, 43}, {70, 46}, {59, 48}, {48, 43},  {56, 32},  {70, 27},
+                                {49, 34}, {70, 53}, {52, 60}, {45, 50},  {59, 21},  {70, 21},
+                                {51, 21}, {32, 46}, {88, 42}, {109, 46}, {105, 30}, {64, 64}};
     for (std::size_t i = 0; i < std::size(plots); ++i)
         town.Place(props.Houses[i % props.Houses.size()], plots[i]);
 

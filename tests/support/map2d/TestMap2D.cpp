@@ -64,7 +64,8 @@ Map2DData DrawMap2DData(const std::vector<std::string>& rows)
     return data;
 }
 
-Map2DField::Map2DField(TestEngine& engine, const Value& settings) : Resources(engine), Map(GetOrAddMap(engine)), m_Engine(engine)
+Map2DField::Map2DField(TestEngine& engine, const Value& settings)
+    : Resources(engine), Map(GetOrAddMap(engine)), m_Engine(engine)
 {
     Engine::ComponentTypes::Register<SpriteComponent, Map2DDecorateComponent>();
     Engine::Fields::Load(Map, settings);

@@ -42,7 +42,9 @@ private:
 
 /// The field on an engine of its own, whose camera sees 16 by 8 units.
 struct TestMap2D : TestEngine, Map2DField {
-    explicit TestMap2D(const Value& settings = {}) : TestEngine({.ScreenSize = {160, 80}}), Map2DField(*this, settings) {}
+    explicit TestMap2D(const Value& settings = {}) : TestEngine({.ScreenSize = {160, 80}}), Map2DField(*this, settings)
+    {
+    }
 };
 
 } // namespace Trunel::Testing
