@@ -16,16 +16,12 @@ local GUARD_ROUND = { { x = 60, y = 40 }, { x = 64, y = 44 }, { x = 85, y = 40 }
 local function enterMap(scope)
     scope:enterScene(FOLDER .. "Town_Runtime.scene")
     -- One pixel of the art on one pixel of the screen.
-    local halfHeight = Engine.Screen.Height / 2 / PIXELS_PER_UNIT
-    map:SetCameraOrthSize(halfHeight)
+    map:SetCameraOrthSize(Engine.Screen.Height / 2 / PIXELS_PER_UNIT)
     scope:defer(function() map:ResetMap2D() end)
     async.request(Trunel.LoadMap2DCallbacks, function(callbacks)
         map:LoadMap2D(START.x, START.y, true, callbacks, nil)
     end)
     map:SetCameraFollowSpeed(4)
-
-    local hint = scope:spawn(FOLDER .. "Hint.template", Engine.Camera.Main.Transform)
-    hint.Transform.LocalPosition = { x = 0, y = 0.9 - halfHeight, z = 1 }
 end
 
 local function addGuard(scope)
@@ -91,6 +87,7 @@ end
 
 return function(scope)
     enterMap(scope)
+    screens.showHud(scope, "Click or use the arrow keys to walk. Right click jumps. Space puts down or lifts the crates.")
     local tickGuard = addGuard(scope)
     local toggleBarricade = addBarricade(scope)
     local marker = scope:spawn(FOLDER .. "Marker.template")
@@ -118,11 +115,8 @@ return function(scope)
     return function(deltaTime)
         local mouse = Input.MousePosition
         local gridX, gridY = map:GetGridPosByScreenPos(mouse.x, mouse.y)
-        if gridX >= 0 then
+        if gridX >= 0 and not UiKit.Stage.PointerOnUI then
             actOnCell(gridX, gridY)
-        end
-        if Input.WasKeyPressed(KeyCode.Escape) then
-            screens.open("menu")
         end
         tickJoystick()
         tickGuard(deltaTime)
