@@ -1,3 +1,4 @@
+#include "platform/engine/core/Host.h"
 #include "kernel/core/BaseComponent.h"
 #include "kernel/core/GameEntry.h"
 #include "player/StartScene.h"

@@ -92,16 +92,19 @@ std::string WriteManifest(int assetCount)
 
 void MeasureManifest()
 {
-    const auto parsing = [](std::string text) {
-        return [text = std::move(text)] {
-            ResListManifestData().Parse(text);
-            // Every parse gets its pages from the system, as at start-up. Left alone, the allocator would keep those of
-            // the small manifest for the next round and hand back those of the large one.
-            malloc_trim(0);
+    const auto measure = [](auto afterParse) {
+        const auto parsing = [&](std::string text) {
+            return [text = std::move(text), afterParse] {
+                ResListManifestData().Parse(text);
+                afterParse();
+            };
         };
+        return RatioPerItem(parsing(WriteManifest(200'000)), parsing(WriteManifest(10'000)));
     };
-    const double ratio = RatioPerItem(parsing(WriteManifest(200'000)), parsing(WriteManifest(10'000)));
-    ReportAtMost("Cost per manifest line, 200,000 assets / 10,000, both into fresh memory", ratio, 2);
+    ReportAtMost("Cost per manifest line, 200,000 assets / 10,000", measure([] {}), 2);
+    // Left alone, the allocator keeps the pages of the small manifest for the next round, and hands back those of the
+    // large one. At start-up either gets its pages from the system.
+    ReportAtMost("The same, with the heap trimmed after each parse", measure([] { malloc_trim(0); }), 2);
 }
 
 } // namespace

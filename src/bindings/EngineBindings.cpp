@@ -15,6 +15,7 @@ using namespace Engine;
 void BindObjects(Lua::Module& module)
 {
     module.Class<Object>("Object")
+        .StaticProperty("LiveCount", &Object::GetLiveCount)
         .Property("Name", &Object::GetName, &Object::SetName)
         .Method("GetInstanceID", &Object::GetInstanceID)
         .Function("IsAlive", [](Handle<Object> object) { return static_cast<bool>(object); })

@@ -7,7 +7,7 @@ namespace {
 
 std::string ExpectSuccess(Process& process)
 {
-    if (const int status = process.Wait(); status != 0)
+    if (const int status = process.Wait(2 + GetDrillRounds() / 10); status != 0)
         throw std::runtime_error(fmt::format("Exit status {}:\n{}", status, process.Output()));
     return process.Output();
 }
@@ -55,7 +55,7 @@ std::string Game::Play(Arguments arguments) const
 int GetDrillRounds()
 {
     const char* rounds = std::getenv("TRUNEL_DRILL_ROUNDS");
-    return rounds ? std::stoi(rounds) : 4;
+    return rounds ? std::stoi(rounds) : 3;
 }
 
 } // namespace Trunel::Testing

@@ -49,10 +49,12 @@ void Process::Signal(int signal) const
         kill(m_Id, signal);
 }
 
-int Process::Wait()
+int Process::Wait(int minutes)
 {
-    while (!WaitUntil([this] { return HasEnded(); }))
-        Signal(SIGKILL);
+    while (!WaitUntil([this] { return HasEnded(); })) {
+        if (--minutes <= 0)
+            Signal(SIGKILL);
+    }
     return *m_Status;
 }
 

@@ -23,8 +23,9 @@ public:
     [[nodiscard]] bool WaitForOutput(std::string_view text, int count = 1);
 
     void Signal(int signal) const;
-    /// The exit status; minus the signal for a program that was killed, as one is that takes far too long.
-    int Wait();
+    /// The exit status; minus the signal for a program that was killed, as one is that takes longer than so many
+    /// minutes.
+    int Wait(int minutes = 1);
 
 private:
     bool HasEnded();

@@ -75,8 +75,8 @@ struct ClassInfo {
 class Api {
 public:
     Api() = default;
-    Api(Api&&) = default;
-    Api& operator=(Api&&) = default;
+    Api(Api&&) noexcept = default;
+    Api& operator=(Api&&) noexcept = default;
 
     /// The entry of a C++ type, made on first mention.
     ClassInfo& Declare(const std::type_info& type);

@@ -32,7 +32,7 @@ struct Function<Result, std::index_sequence<I...>, Args...> {
     static int Run([[maybe_unused]] lua_State* lua, const void* target)
     {
         Pointer function;
-        std::memcpy(&function, target, sizeof function);
+        std::memcpy(static_cast<void*>(&function), target, sizeof function);
         [[maybe_unused]] Arguments arguments{{ConvertOf<Args>::Read(lua, I + 1)}...};
         if constexpr (std::is_void_v<Result>) {
             function(static_cast<Argument<I, Args>&&>(arguments).Value...);
@@ -131,7 +131,7 @@ struct Bound : Callable {
     {
         const typename Thunk::Pointer pointer = source;
         static_assert(sizeof pointer <= sizeof Target);
-        std::memcpy(&Target, &pointer, sizeof pointer);
+        std::memcpy(&Target, static_cast<const void*>(&pointer), sizeof pointer);
     }
 };
 
