@@ -8,7 +8,10 @@ namespace Trunel {
 /// Reads single scripts from the project's folder, for the editing mode.
 class EditorLuaLoader final : public ILuaLoader {
 public:
-    void Init(CompleteCallback complete, ProgressCallback progress) override { m_Folder.Init(complete, progress); }
+    void Init(InitLuaLoaderCompleteCallback complete, InitLuaLoaderProgressCallback progress) override
+    {
+        m_Folder.Init(complete, progress);
+    }
     void SetRecordLuaSourceData(bool isRecorded) override { m_RecordLuaSourceData = isRecorded; }
 
     std::optional<Bytes> LoadLuaFile(std::string& fileName) override

@@ -5,6 +5,9 @@
 
 namespace Trunel {
 
+using InitLuaLoaderCompleteCallback = CompleteCallback;
+using InitLuaLoaderProgressCallback = ProgressCallback;
+
 /// Where `require` gets its chunks.
 class ILuaLoader : public IPackLoader {
 public:

@@ -5,7 +5,7 @@
 
 namespace Trunel {
 
-void StreamLuaLoader::Init(CompleteCallback complete, ProgressCallback progress)
+void StreamLuaLoader::Init(InitLuaLoaderCompleteCallback complete, InitLuaLoaderProgressCallback progress)
 {
     LoadPackFile(std::move(complete), std::move(progress));
 }

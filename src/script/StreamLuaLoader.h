@@ -11,7 +11,7 @@ class StreamLuaLoader final : public ILuaLoader, private FilePackLoader {
 public:
     StreamLuaLoader() : FilePackLoader("Lua") {}
 
-    void Init(CompleteCallback complete, ProgressCallback progress) override;
+    void Init(InitLuaLoaderCompleteCallback complete, InitLuaLoaderProgressCallback progress) override;
     void SetRecordLuaSourceData(bool isRecorded) override { m_RecordLuaSourceData = isRecorded; }
     std::optional<Bytes> LoadLuaFile(std::string& fileName) override;
 

@@ -6,13 +6,13 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
+
 namespace Trunel::Lua {
 namespace {
 
 constexpr std::string_view Restrictions = R"(
-    local print, searcher = ...
-    _G.print = print
-
+    local searcher = ...
     package.searchers = { package.searchers[1], searcher }
     package.path, package.cpath = "", ""
     package.loadlib, os.exit, os.setlocale = nil
@@ -21,11 +21,28 @@ constexpr std::string_view Restrictions = R"(
         if name ~= "traceback" and name ~= "getinfo" then debug[name] = nil end
     end
 
-    local load, loadfile, assert = load, loadfile, assert
-    function _G.load(chunk, name, _, ...) return load(chunk, name, "t", ...) end
-    function _G.loadfile(path, _, ...) return loadfile(path, "t", ...) end
-    function _G.dofile(path) return assert(loadfile(path, "t"))() end
+    local loadfile, assert = loadfile, assert
+    function dofile(path) return assert(loadfile(path))() end
 )";
+
+/// Runs `load` or `loadfile` with the mode "t". The original runs in this function's frame, since `debug.getinfo` would
+/// find it in one of its own.
+int LoadTextOnly(lua_State* lua)
+{
+    const auto modeIndex = static_cast<int>(lua_tointeger(lua, lua_upvalueindex(2)));
+    lua_settop(lua, std::max(lua_gettop(lua), modeIndex));
+    lua_pushliteral(lua, "t");
+    lua_replace(lua, modeIndex);
+    return lua_tocfunction(lua, lua_upvalueindex(1))(lua);
+}
+
+void RestrictToText(lua_State* lua, const char* name, int modeIndex)
+{
+    lua_getglobal(lua, name);
+    lua_pushinteger(lua, modeIndex);
+    lua_pushcclosure(lua, LoadTextOnly, 2);
+    lua_setglobal(lua, name);
+}
 
 int PrintToConsole(lua_State* lua)
 {
@@ -39,7 +56,7 @@ int PrintToConsole(lua_State* lua)
         Engine::Console::Info(line);
         return 0;
     };
-    return AtBoundary(lua, print, [](const std::exception& error) { return std::string_view(error.what()); });
+    return AtBoundary(lua, print);
 }
 
 } // namespace
@@ -47,10 +64,12 @@ int PrintToConsole(lua_State* lua)
 void OpenLibraries(lua_State* lua, int (*searcher)(lua_State*))
 {
     luaL_openlibs(lua);
+    RestrictToText(lua, "load", 3);
+    RestrictToText(lua, "loadfile", 2);
+    lua_register(lua, "print", PrintToConsole);
     luaL_loadbuffer(lua, Restrictions.data(), Restrictions.size(), "=libraries");
-    lua_pushcfunction(lua, PrintToConsole);
     lua_pushcfunction(lua, searcher);
-    lua_call(lua, 2, 0);
+    lua_call(lua, 1, 0);
 }
 
 } // namespace Trunel::Lua

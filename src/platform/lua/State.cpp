@@ -117,9 +117,7 @@ void State::ReleaseCollected()
 
 int State::SearchLoaders(lua_State* lua)
 {
-    return AtBoundary(
-        lua, [&] { return Of(lua).PushModuleChunk(lua, std::string(Stack::ReadString(lua, 1))); },
-        [](const std::exception& error) { return std::string_view(error.what()); });
+    return AtBoundary(lua, [&] { return Of(lua).PushModuleChunk(lua, std::string(Stack::ReadString(lua, 1))); });
 }
 
 int State::PushModuleChunk(lua_State* lua, std::string name)

@@ -76,6 +76,7 @@ void BindEchoes(Module& module)
         .Function("Kind", [](Shape*) { return "Shape or nil"; })
         .Function("Kind", [](const std::string&, int a, bool b) { return std::tuple(a, b); }, {5, true})
         .Function("Throw", [] { throw std::runtime_error("from C++"); })
+        .Function("ThrowOdd", [] { throw 7; })
         .Function("Apply", [](const std::function<void()>& function) { function(); });
 }
 
@@ -166,6 +167,8 @@ TEST_F(Binder, ErrorsNameTheMemberAndTheArgument)
         {"T.Square(1):Scale('a')", "chunk:1: Square.Scale: no overload takes (T.Square, string)"},
         {"T.Square()", "chunk:1: Square: bad argument #1 (number expected, got nil)"},
         {"T.Echo.Throw()", "chunk:1: Echo.Throw: from C++"},
+        {"T.Echo.ThrowOdd()", "chunk:1: Echo.ThrowOdd: std::bad_exception"},
+        {"print(setmetatable({}, {__tostring = function() error('from Lua', 0) end}))", "from Lua"},
         {"bell.Rang:Add()", "chunk:1: Event.Add: bad argument #1 (function expected, got nil)"},
         {"set(T.Square(1), 'Tag', 1)", "chunk:1: Square.Tag: the property is read-only"},
         {"set(T.Square(1), 'Side', {})", "chunk:1: Square.Side: bad value (number expected, got table)"},
