@@ -5,6 +5,8 @@
 namespace Trunel::Bindings {
 
 void BindAudio(Lua::Api& api);
+void BindBattle(Lua::Api& api);
+void BindEffects(Lua::Api& api);
 void BindEngine(Lua::Api& api);
 void BindEngineUtil(Lua::Api& api);
 void BindKernel(Lua::Api& api);
@@ -24,6 +26,8 @@ Lua::Api CreateApi()
 {
     Lua::Api api;
     BindAudio(api);
+    BindBattle(api);
+    BindEffects(api);
     BindEngine(api);
     BindEngineUtil(api);
     BindKernel(api);

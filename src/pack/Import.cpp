@@ -38,6 +38,7 @@ constexpr auto Importers = std::to_array<Importer>({
     {".shader", ImportDocument},
     {".material", ImportDocument},
     {".pipeline", ImportDocument},
+    {".curve", ImportDocument},
     // Text assets. The paths in them are the business of whoever reads them.
     {".txt", ImportUnchanged},
     {".bytes", ImportUnchanged},

@@ -16,6 +16,7 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "presentation/QualitySettingComponent.h"
+#include "presentation/battle/ZtTweenComponent.h"
 #include "presentation/tween/TweenComponent.h"
 #include "resource/ResourceCacheComponent.h"
 #include "resource/ResourceComponent.h"
@@ -45,6 +46,7 @@ void AddComponents(Engine::SceneObject& runtime)
     runtime.AddComponent<LocalizeComponent>();
     runtime.AddComponent<UIComponent>();
     runtime.AddComponent<TweenComponent>();
+    runtime.AddComponent<ViDeva::ZtTweenComponent>();
     runtime.AddComponent<QualitySettingComponent>();
     runtime.AddComponent<Map2DComponent>();
     // After the services, so that the scripts see this frame's results.

@@ -1,5 +1,10 @@
 #include "platform/engine/render/PipelineSettings.h"
 
+#include "platform/base/FormatError.h"
+#include "platform/engine/core/Host.h"
+
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -9,6 +14,20 @@ namespace {
 constexpr std::string_view DefaultSortingLayer = "Default";
 
 } // namespace
+
+std::shared_ptr<RenderFeature> RenderFeatures::Make(std::string_view name)
+{
+    const StringMap<Factory>& factories = Host::Service<RenderFeatures>().m_Factories;
+    const auto found = factories.find(name);
+    if (found == factories.end())
+        throw FormatError(fmt::format("There is no render feature \"{}\".", name));
+    return found->second();
+}
+
+void RenderFeatures::Add(const std::string& name, Factory make)
+{
+    Host::Service<RenderFeatures>().m_Factories[name] = make;
+}
 
 int PipelineSettings::GetSortingLayerID(std::string_view name) const
 {

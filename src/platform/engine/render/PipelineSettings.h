@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/Strings.h"
+#include "platform/base/TypeName.h"
 #include "platform/engine/asset/Asset.h"
 
 #include <string_view>
@@ -40,6 +42,27 @@ public:
     /// Called once, as the feature joins a pipeline.
     virtual void Create() = 0;
     virtual void AddRenderPasses(Camera& camera, std::vector<RenderPass*>& queue) = 0;
+};
+
+/// The render features that a pipeline file may name.
+class RenderFeatures {
+public:
+    template <std::derived_from<RenderFeature> Feature>
+    static void Register()
+    {
+        Add(ShortTypeName(typeid(Feature)),
+            []() -> std::shared_ptr<RenderFeature> { return std::make_shared<Feature>(); });
+    }
+
+    /// Throws FormatError for a name that is not registered.
+    static std::shared_ptr<RenderFeature> Make(std::string_view name);
+
+private:
+    using Factory = std::shared_ptr<RenderFeature> (*)();
+
+    static void Add(const std::string& name, Factory make);
+
+    StringMap<Factory> m_Factories;
 };
 
 /// How scenes are drawn. Graphics holds the one that is in use.

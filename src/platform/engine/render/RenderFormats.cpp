@@ -114,11 +114,13 @@ struct MaterialFile {
 struct PipelineFile {
     float RenderScale = 1;
     std::vector<std::string> SortingLayers;
+    std::vector<std::string> Features;
 
     void Describe(Fields& fields)
     {
         fields("RenderScale", RenderScale);
         fields("SortingLayers", SortingLayers);
+        fields("Features", Features);
     }
 
     std::shared_ptr<Asset> Create() const
@@ -127,6 +129,8 @@ struct PipelineFile {
         pipeline->SetRenderScale(RenderScale);
         if (!SortingLayers.empty())
             pipeline->SetSortingLayers(SortingLayers);
+        for (const std::string& feature : Features)
+            pipeline->AddFeature(RenderFeatures::Make(feature));
         return pipeline;
     }
 };
