@@ -1,6 +1,6 @@
-#include "platform/engine/core/Host.h"
 #include "kernel/core/BaseComponent.h"
 #include "kernel/core/GameEntry.h"
+#include "platform/engine/core/Host.h"
 #include "player/StartScene.h"
 #include "support/Bench.h"
 #include "support/TempDir.h"

@@ -8,5 +8,6 @@ namespace Trunel::Art {
 void DrawTitle(const Output& output);
 void DrawMenu(const Output& output);
 void DrawTown(const Output& output);
+void DrawBattle(const Output& output);
 
 } // namespace Trunel::Art

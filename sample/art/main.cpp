@@ -16,6 +16,7 @@ int main(int argc, char** argv)
         DrawTitle,
         DrawMenu,
         DrawTown,
+        DrawBattle,
     };
     try {
         std::vector<std::future<void>> drawings;
