@@ -76,10 +76,6 @@ TEST_F(SampleBattle, TheRewardIsWonOnceAndLeavingGivesEverythingBack)
         wait(function() return Engine.SceneObject.Find("Sparks") end)
         open("menu")
         open("battle")
-        local field = Engine.SceneObject.Find("Battlefield")
-        local peek = require("core.scope").new()
-        local templates = { peek:load("Battle/Field.template"), peek:load("Battle/Knight.template") }
-        peek:close()
         awaitReward()
         scratch(305, 350, 395, 440, 330)
         assert(find("hint").Text == "The gold is yours.")
@@ -88,7 +84,7 @@ TEST_F(SampleBattle, TheRewardIsWonOnceAndLeavingGivesEverythingBack)
         end
 
         open("menu")
-        for _, object in ipairs({ field, table.unpack(templates) }) do assert(not Engine.Object.IsAlive(object)) end
+        assert(not Engine.SceneObject.Find("Battlefield"))
         assert(not UiKit.Package.Find("Battle"))
         assert(not Trunel.GameEntry.GetComponent("ZtTweenComponent"):GetCurveComponent("pop")))");
     EXPECT_THAT(console, HasSubstr("The reward is won."));

@@ -13,7 +13,7 @@ local screens = {
 
 local wanted, scope, tick, isOpening
 
--- Takes effect at the next tick, and not before a screen that is still loading is ready.
+-- Takes effect over the next two ticks, and not before a screen that is still loading is ready.
 function screens.open(name)
     wanted = name
 end
@@ -33,9 +33,16 @@ function screens.showHud(screenScope, hint)
     return hud:GetChild("hint")
 end
 
-local function switchTo(name)
-    screens.close()
+-- An asset stays for as long as a Lua value holds it, so Lua collects first. The second pass takes the functions that
+-- the first one's finalizers let go of.
+local function collect()
+    collectgarbage()
+    collectgarbage()
     base:DoGC()
+end
+
+local function switchTo(name)
+    collect()
     scope, isOpening = Scope.new(), true
     local isOpen, result = xpcall(function() return require("screens." .. name)(scope) end, debug.traceback)
     isOpening = false
@@ -49,7 +56,10 @@ local function switchTo(name)
 end
 
 function screens.tick(deltaTime)
-    if wanted and not isOpening then
+    if wanted and not isOpening and scope then
+        -- What it destroys is freed when this frame ends, and only then lets go of its handlers.
+        screens.close()
+    elseif wanted and not isOpening then
         local name = wanted
         wanted = nil
         async.run(switchTo, name)
