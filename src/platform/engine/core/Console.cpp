@@ -18,7 +18,13 @@ namespace {
 using Listeners = std::vector<std::pair<const void*, Console::Listener>>;
 
 std::mutex s_ListenersLock;
-std::shared_ptr<const Listeners> s_Listeners;
+// Never destroyed: the destructor of another static may still log, or remove its listener.
+union LastingListeners {
+    constexpr LastingListeners() : Current() {}
+    ~LastingListeners() {}
+    std::shared_ptr<const Listeners> Current;
+};
+constinit LastingListeners s_Listeners;
 std::atomic<bool> s_Echo = true;
 
 template <class Change>
@@ -27,15 +33,15 @@ void ChangeListeners(Change change)
     // Declared before the lock: dropping the last copy of a listener may log.
     std::shared_ptr<const Listeners> previous;
     const std::scoped_lock lock(s_ListenersLock);
-    Listeners listeners = s_Listeners ? *s_Listeners : Listeners();
+    Listeners listeners = s_Listeners.Current ? *s_Listeners.Current : Listeners();
     change(listeners);
-    previous = std::exchange(s_Listeners, std::make_shared<const Listeners>(std::move(listeners)));
+    previous = std::exchange(s_Listeners.Current, std::make_shared<const Listeners>(std::move(listeners)));
 }
 
 std::shared_ptr<const Listeners> CurrentListeners()
 {
     const std::scoped_lock lock(s_ListenersLock);
-    return s_Listeners;
+    return s_Listeners.Current;
 }
 
 } // namespace
