@@ -23,6 +23,8 @@
 #include "resource/serialize/SerializeComponent.h"
 #include "scene/SceneComponent.h"
 #include "script/LuaComponent.h"
+#include "sdk/BuglySDKComponent.h"
+#include "sdk/SDKComponent.h"
 #include "startup/LocalizeComponent.h"
 #include "startup/ProcedureComponent.h"
 #include "ui/UIComponent.h"
@@ -36,6 +38,7 @@ void AddComponents(Engine::SceneObject& runtime)
 {
     // First, because it starts the log.
     runtime.AddComponent<BaseComponent>();
+    runtime.AddComponent<BuglySDKComponent>();
     runtime.AddComponent<ConfigComponent>();
     runtime.AddComponent<FileComponent>();
     runtime.AddComponent<NetComponent>();
@@ -49,6 +52,7 @@ void AddComponents(Engine::SceneObject& runtime)
     runtime.AddComponent<ViDeva::ZtTweenComponent>();
     runtime.AddComponent<QualitySettingComponent>();
     runtime.AddComponent<Map2DComponent>();
+    runtime.AddComponent<SDKComponent>();
     // After the services, so that the scripts see this frame's results.
     runtime.AddComponent<LuaComponent>(Bindings::CreateApi);
     runtime.AddComponent<ProcedureComponent>();

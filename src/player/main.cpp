@@ -3,6 +3,7 @@
 #include "platform/base/FormatError.h"
 #include "platform/base/Json.h"
 #include "platform/engine/render/Graphics.h"
+#include "platform/java/VirtualMachine.h"
 #include "player/ComponentCatalog.h"
 #include "player/MainLoop.h"
 #include "player/StartScene.h"
@@ -26,11 +27,22 @@ void OpenApp(const std::filesystem::path& appPath)
     }
 }
 
+/// Our own Java classes are installed beside the program.
+std::string WithOwnClasses(const std::string& classPath)
+{
+    const std::filesystem::path jar = std::filesystem::read_symlink("/proc/self/exe").replace_filename("trunel.jar");
+    return fmt::format("{}:{}", classPath, jar.native());
+}
+
 ExitStatus Play(const Options& options)
 {
     CatchQuitSignals();
+    // Outlives the components, but starts after them: it passes real crashes on to a crash agent that came first.
+    std::optional<Java::VirtualMachine> java;
     Engine::Host host(options.Host);
     OpenApp(options.Host.AppPath);
+    if (!options.JavaActivity.empty())
+        java.emplace(WithOwnClasses(options.JavaClasspath)).StartActivity(options.JavaActivity);
     std::optional<Engine::Window> window;
     if (!options.Host.Headless)
         window.emplace("Trunel");

@@ -77,15 +77,21 @@ std::string Replace(std::string_view text, char from, char to)
     return replaced;
 }
 
-std::optional<int> TryParseInt(std::string_view text)
+std::optional<std::int64_t> TryParseInt64(std::string_view text)
 {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
-    int value = 0;
+    std::int64_t value = 0;
     const char* const end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+}
+
+std::optional<int> TryParseInt(std::string_view text)
+{
+    const std::optional<std::int64_t> value = TryParseInt64(text);
+    return value && std::in_range<int>(*value) ? std::optional(static_cast<int>(*value)) : std::nullopt;
 }
 
 int ParseInt(std::string_view text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +38,8 @@ std::string ToLower(std::string_view text);
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string Replace(std::string_view text, char from, char to);
 
-/// A decimal 32-bit integer, with an optional sign and white space around it.
+/// A decimal integer that fits the type, with an optional sign and white space around it.
+std::optional<std::int64_t> TryParseInt64(std::string_view text);
 std::optional<int> TryParseInt(std::string_view text);
 /// The same, throwing FormatError for anything else.
 int ParseInt(std::string_view text);
