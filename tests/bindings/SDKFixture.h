@@ -57,7 +57,7 @@ protected:
     {
         Sdk.GetMorvaSDK()->MorvaSDKLoginResult.Add(
             [main = std::this_thread::get_id()](auto&, auto&) { EXPECT_EQ(std::this_thread::get_id(), main); });
-        Run(R"(
+        Run(R"lua(
             latest, total = {0, 0, 0, 0}, 0
             morva.MorvaSDKLoginResult:Add(function(_, e)
                 local thread, number = e.LoginJsonResult:match("(%d+) (%d+)")
@@ -65,7 +65,7 @@ protected:
                 expect(tonumber(number), latest[thread] + 1)
                 latest[thread] = tonumber(number)
             end)
-        )");
+        )lua");
         ASSERT_TRUE(StepUntil([&] { return Eval<int>("total") >= FloodThreads * FloodReports; }));
         Step();
         EXPECT_THAT(Eval<std::vector<int>>("latest"), testing::Each(FloodReports));

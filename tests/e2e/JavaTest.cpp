@@ -1,4 +1,4 @@
-#include "e2e/Game.h"
+#include "e2e/SampleTest.h"
 
 #include <gmock/gmock.h>
 
@@ -11,27 +11,30 @@
 namespace Trunel::Testing {
 namespace {
 
-struct JavaHost : testing::Test, Game {
-    JavaHost()
+/// For the players that a test starts.
+struct JavaEnvironment {
+    JavaEnvironment()
     {
-        // For the player. SIGSEGV is part of a JVM's ordinary work.
+        // SIGSEGV is part of a JVM's ordinary work.
         setenv("ASAN_OPTIONS", "handle_segv=0", 1);
         setenv("JAVA_TOOL_OPTIONS", "-Xcheck:jni", 1);
         const rlimit noCoreFile{};
         setrlimit(RLIMIT_CORE, &noCoreFile);
     }
 
-    ~JavaHost() override
+    ~JavaEnvironment()
     {
         unsetenv("ASAN_OPTIONS");
         unsetenv("JAVA_TOOL_OPTIONS");
     }
 
-    static Arguments With(const char* activity)
+    static Game::Arguments With(const char* activity)
     {
         return {"--java-classpath", TRUNEL_TEST_CLASS_PATH, "--java-activity", activity};
     }
+};
 
+struct JavaHost : testing::Test, Game, JavaEnvironment {
     void PublishLogin()
     {
         Write("project.json", R"({"Components": {"BuglySDKComponent": {"AndroidAppID": "app-1"}}})");
@@ -108,6 +111,21 @@ TEST_F(JavaHost, AnActivityThatDoesNotExistIsBadUsage)
     const auto player = Start(With("no.such.Activity"));
     EXPECT_EQ(player->Wait(), 2);
     EXPECT_THAT(player->Output(), testing::HasSubstr("trunel: java.lang.ClassNotFoundException: no.such.Activity"));
+}
+
+struct SampleStore : SampleTest, JavaEnvironment {};
+
+TEST_F(SampleStore, TheStandInAnswersALoginAPurchaseAndAnAd)
+{
+    Tour(R"(
+        -- The SDK's start is answered by another thread, so the first clicks may find the store closed.
+        repeat click("buy") until find("news"):GetChild("loginFirst").Visible
+        for _, step in ipairs({ { "login", "loggedIn" }, { "buy", "paid" }, { "watchAd", "rewarded" } }) do
+            click(step[1])
+            wait(function() return find("news"):GetChild(step[2]).Visible end)
+        end
+    )",
+         With("trunel.standin.StandInActivity"));
 }
 
 } // namespace

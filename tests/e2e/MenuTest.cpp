@@ -21,5 +21,16 @@ TEST_F(SampleMenu, TheLanguageSwitchChangesTheTextsAndIsRemembered)
     EXPECT_TRUE(LastFrame() == chinese);
 }
 
+TEST_F(SampleMenu, WithoutJavaTheStoreSaysThatItIsClosed)
+{
+    Tour(R"(
+        assert(not find("news"):GetChild("closed").Visible)
+        for _, name in ipairs({ "login", "buy", "watchAd" }) do
+            click(name)
+            assert(find("news"):GetChild("closed").Visible)
+        end
+    )");
+}
+
 } // namespace
 } // namespace Trunel::Testing

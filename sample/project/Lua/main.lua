@@ -1,5 +1,6 @@
 local profile = require("core.profile")
 local screens = require("core.screens")
+local store = require("core.store")
 
 GameMain = {}
 
@@ -8,6 +9,7 @@ function GameMain:Init()
     profile.data.launch_count = profile.data.launch_count + 1
     profile.save()
     print(("Welcome to the Trunel sample. This is launch %d."):format(profile.data.launch_count))
+    store.init()
     Trunel.GameEntry.GetComponent("LocalizeComponent"):SetLocalization(profile.data.region, function()
         screens.open("menu")
     end)

@@ -2,6 +2,8 @@
 
 #include "platform/engine/core/Console.h"
 
+#include <utility>
+
 namespace Trunel::Java {
 namespace {
 

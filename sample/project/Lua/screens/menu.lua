@@ -1,5 +1,6 @@
 local profile = require("core.profile")
 local screens = require("core.screens")
+local store = require("core.store")
 
 local localize = Trunel.GameEntry.GetComponent("LocalizeComponent")
 
@@ -20,6 +21,18 @@ local function dismissLoadingView()
     end
 end
 
+-- Each piece of news is a text of the view, so that it is translated with the rest. Returns the per-frame function.
+local function showStore(view)
+    for _, name in ipairs({ "login", "buy", "watchAd" }) do
+        view:GetChild(name).OnClick:Add(store[name])
+    end
+    return function()
+        for _, line in ipairs(view:GetChild("news").Children) do
+            line.Visible = line.Name == store.news
+        end
+    end
+end
+
 return function(scope)
     scope:camera()
     scope:spawn("Menu/Backdrop.template")
@@ -30,4 +43,5 @@ return function(scope)
     end
     view:GetChild("language").OnClick:Add(switchLanguage)
     dismissLoadingView()
+    return showStore(view)
 end
