@@ -4,6 +4,7 @@
 #include "sdk/SDKComponent.h"
 #include "sdk/SwitchedOffSDKs.h"
 #include "sdk/TrunelSDK.h"
+#include "sdk/core/MainActivity.h"
 #include "sdk/morva/MorvaSDK.h"
 #include "sdk/wbad/WbADSDK.h"
 
@@ -84,12 +85,30 @@ void BindMorva(Lua::Module& module)
         .Event("MorvaSDKBindPhoneResult", &MorvaSDK::MorvaSDKBindPhoneResult);
 }
 
+/// Goes by the count of arguments. As overloads, `ShowAd(codeID, nil)` would be taken for `ShowAd(extra)`.
+void ShowWbAd(WbADSDK& sdk, Text first, const Lua::Rest& rest)
+{
+    if (rest.Values.empty())
+        sdk.ShowAd(first);
+    else
+        sdk.ShowAd(first, ToNullableString(rest.Values.front()));
+}
+
 void BindWbAD(Lua::Module& module)
 {
     using Load = WbADSDKLoadAdState;
-    module.Enum<Load>("WbADSDKLoadAdState", {{"LoadSuccess", Load::LoadSuccess}, {"LoadFailure", Load::LoadFailure}, {"CachedSuccess", Load::CachedSuccess}});
+    module.Enum<Load>("WbADSDKLoadAdState", {{"LoadSuccess", Load::LoadSuccess},
+                                             {"LoadFailure", Load::LoadFailure},
+                                             {"CachedSuccess", Load::CachedSuccess}});
     using Video = WbADSDKVedioAdState;
-    module.Enum<Video>("WbADSDKVedioAdState", {{"Show", Video::Show}, {"Click", Video::Click}, {"Close", Video::Close}, {"Complete", Video::Complete}, {"Error", Video::Error}, {"Skip", Video::Skip}, {"RewardSuccess", Video::RewardSuccess}, {"RewardFailure", Video::RewardFailure}});
+    module.Enum<Video>("WbADSDKVedioAdState", {{"Show", Video::Show},
+                                               {"Click", Video::Click},
+                                               {"Close", Video::Close},
+                                               {"Complete", Video::Complete},
+                                               {"Error", Video::Error},
+                                               {"Skip", Video::Skip},
+                                               {"RewardSuccess", Video::RewardSuccess},
+                                               {"RewardFailure", Video::RewardFailure}});
 
     BindAdArgs<WbADSDKInitResultEventArgs>(module, "WbADSDKInitResultEventArgs")
         .Field("IsSuccess", &WbADSDKInitResultEventArgs::IsSuccess);
@@ -101,8 +120,7 @@ void BindWbAD(Lua::Module& module)
     module.Class<WbADSDK>("WbADSDK")
         .Method("InitWbADSDK", Lua::Select<>(&WbADSDK::InitWbADSDK))
         .Method("InitWbADSDK", Lua::Select<Text, bool>(&WbADSDK::InitWbADSDK))
-        .Method("ShowAd", Lua::Select<Text>(&WbADSDK::ShowAd))
-        .Method("ShowAd", Lua::Select<Text, Text>(&WbADSDK::ShowAd))
+        .Method("ShowAd", &ShowWbAd)
         .Event("WbADSDKInitResult", &WbADSDK::WbADSDKInitResult)
         .Event("WbADSDKLoadAdState", &WbADSDK::WbADSDKLoadAdState)
         .Event("WbADSDKVedioAdState", &WbADSDK::WbADSDKVedioAdState);

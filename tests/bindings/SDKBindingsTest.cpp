@@ -26,9 +26,9 @@ TEST_F(SDKBindings, WithoutAnActivityNothingIsSentOrReported)
     )");
     Step(2);
     Run("expect(take(), {})");
-    EXPECT_THAT(Console.Lines(), testing::ElementsAre("[MorvaSDK] InitSDKSceneObject", "[WbADSDK] InitSDKSceneObject",
-                                                      "[MorvaSDK] InitSDK",
-                                                      "[MorvaAndroidSDK] Show AD Error: No Preload AD!"));
+    EXPECT_THAT(Console.Lines(),
+                testing::ElementsAre("[MorvaSDK] InitSDKSceneObject", "[WbADSDK] InitSDKSceneObject",
+                                     "[MorvaSDK] InitSDK", "[MorvaAndroidSDK] Show AD Error: No Preload AD!"));
 }
 
 TEST_F(SDKBindings, ResultsAreRaisedOnlyAfterInitAndAShareNever)
@@ -77,7 +77,11 @@ TEST_F(SDKBindings, AHandlerThatThrowsDoesNotLoseThePaymentBehindIt)
 TEST_F(SDKBindings, AHandlerMayDestroyTheComponent)
 {
     Run(R"(
-        morva.MorvaSDKLogoutSuccess:Add(function() Engine.Object.DestroyImmediate(sdk.SceneObject) end)
+        local owner = sdk.SceneObject
+        morva.MorvaSDKLogoutSuccess:Add(function()
+            if owner then Engine.Object.DestroyImmediate(owner) end
+            owner = nil
+        end)
         morva:InitMorvaSDK()
     )");
     for (int frame = 0; frame < 2; ++frame) {

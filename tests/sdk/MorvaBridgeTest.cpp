@@ -98,7 +98,8 @@ TEST(MorvaRewardedAD, LoadsShowsAndReportsByItsState)
     for (const auto& [steps, expected, lastLine] : cases) {
         const ConsoleCapture console;
         std::string effects;
-        MorvaRewardedAD ad([&](const NullableString& id) { effects += "load-" + *id + " "; }, [&] { effects += "show "; },
+        MorvaRewardedAD ad([&](const NullableString& id) { effects += "load-" + *id + " "; },
+                           [&] { effects += "show "; },
                            [&](const MorvaSDKReport& report) { effects += report.IsSuccess ? "true " : "false "; });
         Play(ad, steps);
         EXPECT_EQ(effects, expected) << steps;

@@ -142,7 +142,7 @@ std::string DescribeCurrentException()
 
 bool IsHandledBy(int number, void (*handler)(int))
 {
-    struct sigaction current {};
+    struct sigaction current{};
     return sigaction(number, nullptr, &current) == 0 && current.sa_handler == handler;
 }
 
@@ -166,7 +166,7 @@ void Catch()
     backtrace(&address, 1);
     ProvideSignalStack();
 
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = OnSignal;
     action.sa_flags = SA_ONSTACK;
     sigfillset(&action.sa_mask);

@@ -2,9 +2,9 @@
 
 #include "platform/java/Object.h"
 
-#include <jni.h>
-
 #include <atomic>
+
+#include <jni.h>
 
 namespace Trunel::Java {
 

@@ -34,30 +34,18 @@ void MorvaSDKManager::OnReport(const MorvaSDKReport& report) const
 {
     using enum MorvaSDKEventType;
     switch (report.EventType) {
-    case None:
-        return;
-    case InitSuccess:
-        return Call(MorvaSDKInitResultCallback, true, 0);
-    case InitFailure:
-        return Call(MorvaSDKInitResultCallback, false, report.InitResultCode);
-    case LoginSuccess:
-        return Call(MorvaSDKLoginResultCallback, true, report.Result);
-    case LoginFailure:
-        return Call(MorvaSDKLoginResultCallback, false, std::nullopt);
-    case Logout:
-        return Call(MorvaSDKLogoutSuccessCallback);
-    case PayResult:
-        return Call(MorvaSDKDoPayResultCallback, report.IsSuccess);
-    case ShareResult:
-        return Call(MorvaSDKDoShareResultCallback, report.IsSuccess);
-    case CheckWordResult:
-        return Call(MorvaSDKDoCheckWordResultCallback, report.Result);
-    case ADResult:
-        return Call(MorvaSDKDoADResultCallback, report.IsSuccess);
-    case PhoneCodeResult:
-        return Call(MorvaSDKDoPhoneCodeResultCallback, report.Result);
-    case BindPhoneResult:
-        return Call(MorvaSDKDoBindPhoneResultCallback, report.Result);
+    case None: return;
+    case InitSuccess: return Call(MorvaSDKInitResultCallback, true, 0);
+    case InitFailure: return Call(MorvaSDKInitResultCallback, false, report.InitResultCode);
+    case LoginSuccess: return Call(MorvaSDKLoginResultCallback, true, report.Result);
+    case LoginFailure: return Call(MorvaSDKLoginResultCallback, false, std::nullopt);
+    case Logout: return Call(MorvaSDKLogoutSuccessCallback);
+    case PayResult: return Call(MorvaSDKDoPayResultCallback, report.IsSuccess);
+    case ShareResult: return Call(MorvaSDKDoShareResultCallback, report.IsSuccess);
+    case CheckWordResult: return Call(MorvaSDKDoCheckWordResultCallback, report.Result);
+    case ADResult: return Call(MorvaSDKDoADResultCallback, report.IsSuccess);
+    case PhoneCodeResult: return Call(MorvaSDKDoPhoneCodeResultCallback, report.Result);
+    case BindPhoneResult: return Call(MorvaSDKDoBindPhoneResultCallback, report.Result);
     }
 }
 

@@ -24,37 +24,25 @@ void WbADSDKManager::ShowAd(const NullableString& codeID, const NullableString& 
 
 void WbADSDKManager::OnReport(const WbADSDKReport& report) const
 {
-    const auto tell = [&](const auto& callback, auto state) { Call(callback, state, report.ErrorCode, report.ErrorMsg); };
+    const auto tell = [&](const auto& callback, auto state) {
+        Call(callback, state, report.ErrorCode, report.ErrorMsg);
+    };
     using enum WbADSDKEventType;
     switch (report.EventType) {
-    case None:
-        return;
-    case InitSuccess:
-        return tell(WbADSDKInitResultCallback, true);
-    case InitFailure:
-        return tell(WbADSDKInitResultCallback, false);
-    case LoadAdSuccess:
-        return tell(WbADSDKLoadAdStateCallback, WbADSDKLoadAdState::LoadSuccess);
-    case LoadAdFailure:
-        return tell(WbADSDKLoadAdStateCallback, WbADSDKLoadAdState::LoadFailure);
-    case CachedAdSuccess:
-        return tell(WbADSDKLoadAdStateCallback, WbADSDKLoadAdState::CachedSuccess);
-    case VedioAdShow:
-        return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::Show);
-    case VedioAdClick:
-        return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::Click);
-    case VedioAdClose:
-        return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::Close);
-    case VedioAdComplete:
-        return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::Complete);
-    case VedioAdError:
-        return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::Error);
-    case VedioAdSkip:
-        return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::Skip);
-    case VedioAdRewardSuccess:
-        return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::RewardSuccess);
-    case VedioAdRewardFailure:
-        return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::RewardFailure);
+    case None: return;
+    case InitSuccess: return tell(WbADSDKInitResultCallback, true);
+    case InitFailure: return tell(WbADSDKInitResultCallback, false);
+    case LoadAdSuccess: return tell(WbADSDKLoadAdStateCallback, WbADSDKLoadAdState::LoadSuccess);
+    case LoadAdFailure: return tell(WbADSDKLoadAdStateCallback, WbADSDKLoadAdState::LoadFailure);
+    case CachedAdSuccess: return tell(WbADSDKLoadAdStateCallback, WbADSDKLoadAdState::CachedSuccess);
+    case VedioAdShow: return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::Show);
+    case VedioAdClick: return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::Click);
+    case VedioAdClose: return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::Close);
+    case VedioAdComplete: return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::Complete);
+    case VedioAdError: return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::Error);
+    case VedioAdSkip: return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::Skip);
+    case VedioAdRewardSuccess: return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::RewardSuccess);
+    case VedioAdRewardFailure: return tell(WbADSDKVedioAdStateCallback, WbADSDKVedioAdState::RewardFailure);
     }
 }
 

@@ -5,7 +5,16 @@
 namespace Trunel {
 
 enum class WbADSDKLoadAdState : std::uint8_t { LoadSuccess, LoadFailure, CachedSuccess };
-enum class WbADSDKVedioAdState : std::uint8_t { Show, Click, Close, Complete, Error, Skip, RewardSuccess, RewardFailure };
+enum class WbADSDKVedioAdState : std::uint8_t {
+    Show,
+    Click,
+    Close,
+    Complete,
+    Error,
+    Skip,
+    RewardSuccess,
+    RewardFailure
+};
 
 /// Joins the ad network's bridge to its runtime instance, and turns the SDK's reports into the facade's results.
 class WbADSDKManager {

@@ -143,8 +143,8 @@ TEST_F(JavaBridge, TheAdNetworkPlaysAVideoForTheConfiguredSlot)
     EXPECT_THAT(Await("ads:ShowAd(TEXT)", 6), ElementsAre("load 0 0 nil", "load 2 0 nil", "video 0 0 nil",
                                                           "video 3 0 nil", "video 6 0 nil", "video 2 0 nil"));
     Run("ads:ShowAd('other', nil)");
-    EXPECT_THAT(TakeCalls(),
-                ElementsAre("WbADSDKInit(null, true)", "WbADSDKShowAd('slot', 'TEXT')", "WbADSDKShowAd('other', null)"));
+    EXPECT_THAT(TakeCalls(), ElementsAre("WbADSDKInit(null, true)", "WbADSDKShowAd('slot', 'TEXT')",
+                                         "WbADSDKShowAd('other', null)"));
 }
 
 TEST_F(JavaBridge, FailuresArriveWithTheirCodesAndTexts)
@@ -165,7 +165,8 @@ TEST_F(JavaBridge, WhatJavaThrowsIsTheCallersErrorAndLeavesNoAdWaiting)
     Run("expectError('java.lang.IllegalStateException: 商店 is closed', morva.Pay, morva, {})");
     Activity.Call("failIn", {"morvaSDKLoadAd"});
     Run("expectError('is closed', morva.PreloadAD, morva, 'chest')");
-    EXPECT_THAT([&] { Activity.Call("failIn", {7}); }, testing::ThrowsMessage<Java::JavaException>(HasSubstr("failIn")));
+    EXPECT_THAT([&] { Activity.Call("failIn", {7}); },
+                testing::ThrowsMessage<Java::JavaException>(HasSubstr("failIn")));
 
     // The ad is shown by the SDK's thread, which reports its load only after the script has asked.
     Activity.Call("failIn", {"morvaSDKShowAd"});

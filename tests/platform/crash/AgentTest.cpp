@@ -1,4 +1,5 @@
 #include "platform/crash/Agent.h"
+
 #include "platform/engine/core/Console.h"
 #include "platform/engine/core/Host.h"
 #include "support/TempDir.h"
@@ -77,7 +78,7 @@ TEST_F(CrashAgent, AnAbortOrAnUncaughtExceptionLeavesOneReportAndStillKills)
 
     const auto throwOnAThread = [] { std::thread([] { throw std::runtime_error("nobody catches this"); }).join(); };
     EXPECT_EXIT(Die(throwOnAThread), KilledBySignal(SIGABRT), "nobody catches this");
-    ExpectCrashReport("std::runtime_error: nobody catches this");
+    ExpectCrashReport("runtime_error: nobody catches this");
 }
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
@@ -133,7 +134,7 @@ TEST_F(CrashAgent, ExceptionsThatReachTheEngineAreReportedWithoutFillingTheDisk)
     const std::vector<std::string> reports = TakeReports();
     ASSERT_EQ(reports.size(), Crash::Agent::KeptReports + Crash::Agent::MaxExceptionReports);
     EXPECT_EQ(reports.front(), "108");
-    EXPECT_THAT(reports.back(), StartsWith(Preamble + "Error: std::logic_error: fault 7\nStack:\n  at "));
+    EXPECT_THAT(reports.back(), StartsWith(Preamble + "Error: logic_error: fault 7\nStack:\n  at "));
 }
 
 } // namespace
