@@ -76,6 +76,17 @@ TEST_F(SampleBattle, TheRewardIsWonOnceAndLeavingGivesEverythingBack)
         wait(function() return Engine.SceneObject.Find("Sparks") end)
         open("menu")
         open("battle")
+        -- By id and in a coroutine of its own, because a Lua value would keep a template loaded.
+        local templateIDs = {}
+        require("core.async").run(function()
+            local scope = require("core.scope").new()
+            for i, name in ipairs({ "Field", "Knight" }) do
+                templateIDs[i] = scope:load(("Battle/%s.template"):format(name)):GetInstanceID()
+                assert(Trunel.EngineUtil.GetSceneObjectByInstanceID(templateIDs[i]))
+            end
+            scope:close()
+        end)
+        wait(function() return #templateIDs == 2 end)
         awaitReward()
         scratch(305, 350, 395, 440, 330)
         assert(find("hint").Text == "The gold is yours.")
@@ -85,6 +96,10 @@ TEST_F(SampleBattle, TheRewardIsWonOnceAndLeavingGivesEverythingBack)
 
         open("menu")
         assert(not Engine.SceneObject.Find("Battlefield"))
+        frames(3)
+        for _, id in ipairs(templateIDs) do
+            assert(not Trunel.EngineUtil.GetSceneObjectByInstanceID(id), "a template is left")
+        end
         assert(not UiKit.Package.Find("Battle"))
         assert(not Trunel.GameEntry.GetComponent("ZtTweenComponent"):GetCurveComponent("pop")))");
     EXPECT_THAT(console, HasSubstr("The reward is won."));

@@ -27,7 +27,10 @@ function async.await(start)
         isWaiting = true
         coroutine.yield()
     end
-    return table.unpack(results, 1, results.n)
+    -- The runtime may hold `done` for a while yet, and with it whatever `results` holds.
+    local answer = results
+    results = nil
+    return table.unpack(answer, 1, answer.n)
 end
 
 -- Waits for a request that answers through a callbacks holder, such as Trunel.LoadAssetCallbacks.
