@@ -15,8 +15,8 @@ namespace {
 struct JavaEnvironment {
     JavaEnvironment()
     {
-        // SIGSEGV is part of a JVM's ordinary work.
-        setenv("ASAN_OPTIONS", "handle_segv=0", 1);
+        // SIGSEGV is part of a JVM's ordinary work, and the leak check crashes on its guess at a JVM's thread-locals.
+        setenv("ASAN_OPTIONS", "handle_segv=0:intercept_tls_get_addr=0", 1);
         setenv("JAVA_TOOL_OPTIONS", "-Xcheck:jni", 1);
         const rlimit noCoreFile{};
         setrlimit(RLIMIT_CORE, &noCoreFile);

@@ -3,10 +3,10 @@
 #include "platform/java/VirtualMachine.h"
 #include "sdk/BuglySDKComponent.h"
 
-// SIGSEGV is part of a JVM's ordinary work.
+// SIGSEGV is part of a JVM's ordinary work, and the leak check crashes on its guess at a JVM's thread-locals.
 extern "C" const char* __asan_default_options()
 {
-    return "handle_segv=0";
+    return "handle_segv=0:intercept_tls_get_addr=0";
 }
 
 namespace Trunel::Testing {
