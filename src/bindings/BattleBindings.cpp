@@ -63,6 +63,9 @@ void BindBattleTweens(Lua::Module& module)
     module.Class<ZtTweenComponent, TweenComponent>("ZtTweenComponent")
         .Method("RegisterPopTipsTween", OfZtManager<&ZtTweenManager::RegisterPopTipsTween>)
         .Method("RegisterSequenceOnHitTween", OfZtManager<&ZtTweenManager::RegisterSequenceOnHitTween>)
+        .Method("RegisterSkeletonOnHitMaterialTween", OfZtManager<&ZtTweenManager::RegisterSkeletonOnHitMaterialTween>)
+        .Method("UnRegisterSkeletonOnHitMaterialTween",
+                OfZtManager<&ZtTweenManager::UnRegisterSkeletonOnHitMaterialTween>)
         .Method("RegisterSkeletonOnHitScaleTween", OfZtManager<&ZtTweenManager::RegisterSkeletonOnHitScaleTween>)
         .Method("RegisterForceMoveTween", OfZtManager<&ZtTweenManager::RegisterForceMoveTween>)
         .Method("RegisterBornMoveTween", OfZtManager<&ZtTweenManager::RegisterBornMoveTween>);

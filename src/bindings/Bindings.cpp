@@ -18,6 +18,7 @@ void BindScript(Lua::Api& api);
 void BindResource(Lua::Api& api);
 void BindSDK(Lua::Api& api);
 void BindSerialize(Lua::Api& api);
+void BindSkeleton(Lua::Api& api);
 void BindStartup(Lua::Api& api);
 void BindSwitchedOffSDK(Lua::Api& api);
 void BindUI(Lua::Api& api);
@@ -41,6 +42,7 @@ Lua::Api CreateApi()
     BindResource(api);
     BindSDK(api);
     BindSerialize(api);
+    BindSkeleton(api);
     BindStartup(api);
     BindSwitchedOffSDK(api);
     BindUI(api);

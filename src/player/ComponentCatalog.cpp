@@ -19,6 +19,7 @@
 #include "presentation/effects/ParticleControls.h"
 #include "presentation/effects/RendererControls.h"
 #include "presentation/effects/TweenChain.h"
+#include "presentation/skeleton/SkeletonMixSkinComponent.h"
 #include "presentation/sprites/SpriteComponent.h"
 #include "presentation/tools/AnimCurve.h"
 #include "presentation/tools/EffectPlayer.h"
@@ -44,6 +45,8 @@ void RegisterEffectAndBattleTypes()
 void RegisterComponentTypes()
 {
     RegisterEffectAndBattleTypes();
+    Skeletons::SkeletonData::RegisterFormat();
+    Engine::ComponentTypes::Register<Skeletons::SkeletonAnimation, SkeletonEx::SkeletonMixSkinComponent>();
     Engine::ComponentTypes::Register<SpriteComponent, UISpriteComponent>();
     Engine::ComponentTypes::Register<UiKit::StageCamera, UiKit::UIPanel>();
     Engine::ComponentTypes::Register<Tweens::TweenPreset, ColliderTriggerComponent>();

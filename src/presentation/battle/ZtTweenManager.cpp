@@ -4,6 +4,7 @@
 #include "platform/engine/effects/TextLabel.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "platform/engine/scene/SceneObject.h"
+#include "platform/skeleton/SkeletonAnimation.h"
 #include "platform/tween/Animate.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
@@ -62,6 +63,22 @@ std::shared_ptr<Tween> FlyOff(Transform& transform, Vector2 angles, Vector2 radi
     return Tweens::MoveLocalBy(transform, Vector3(std::sin(angle), std::cos(angle), 0) * radius, duration);
 }
 
+Skeletons::SkeletonAnimation::Substitutes SubstitutesBelow(InstanceId sceneObjectID)
+{
+    const SceneObject* object = SceneObject::FromInstanceID(sceneObjectID);
+    auto* skeleton = object ? object->GetComponentInChildren<Skeletons::SkeletonAnimation>() : nullptr;
+    return skeleton ? skeleton->GetSubstitutes() : Skeletons::SkeletonAnimation::Substitutes();
+}
+
+std::shared_ptr<Tween> TurnWhite(Engine::Material& material, float duration)
+{
+    using Engine::Material;
+    const auto get = [](const Material& target) { return target.GetFloat(Material::WhitenessProperty); };
+    const auto set = [](Material& target, float value) { target.SetFloat(Material::WhitenessProperty, value); };
+    set(material, 0);
+    return Tweens::Animate(material, get, set, 1.0F, duration);
+}
+
 } // namespace
 
 int ZtTweenManager::RegisterPopTipsTween(InstanceId sceneObjectID, const NullableString& scaleCurveKey,
@@ -95,6 +112,20 @@ int ZtTweenManager::RegisterSequenceOnHitTween(InstanceId sceneObjectID, const N
     if (!sprite || !preset)
         return 0;
     return AddObjectTween(*sprite, BuildByPreset(*preset, FadeIn<Engine::SpriteRenderer>, *sprite, std::nullopt));
+}
+
+void ZtTweenManager::RegisterSkeletonOnHitMaterialTween(InstanceId sceneObjectID, const NullableString& curveKey)
+{
+    for (const auto& [source, material] : SubstitutesBelow(sceneObjectID)) {
+        if (const TweenPreset* preset = FindPreset(curveKey))
+            AddObjectTween(*material, BuildByPreset(*preset, TurnWhite, *material));
+    }
+}
+
+void ZtTweenManager::UnRegisterSkeletonOnHitMaterialTween(InstanceId sceneObjectID)
+{
+    for (const auto& [source, material] : SubstitutesBelow(sceneObjectID))
+        RemoveObjectTween(*material);
 }
 
 int ZtTweenManager::RegisterForceMoveTween(InstanceId sceneObjectID, float posX, float posY, float /*posZ*/,

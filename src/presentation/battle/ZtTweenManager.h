@@ -20,6 +20,11 @@ public:
     /// Fades in the first sprite on or below the object's first child, in place of an earlier fade of that sprite.
     int RegisterSequenceOnHitTween(Engine::InstanceId sceneObjectID, const NullableString& curveKey);
 
+    /// Turns the substitute materials of the first skeleton on or below the object white, in place of an earlier flash.
+    void RegisterSkeletonOnHitMaterialTween(Engine::InstanceId sceneObjectID, const NullableString& curveKey);
+    /// The flash stops where it is.
+    void UnRegisterSkeletonOnHitMaterialTween(Engine::InstanceId sceneObjectID);
+
     /// To a local x and y; the z stays.
     int RegisterForceMoveTween(Engine::InstanceId sceneObjectID, float posX, float posY, float posZ, float duration,
                                Tweens::Tween::Callback onComplete);
