@@ -1,6 +1,9 @@
 #include "art/town/Town.h"
+#include "platform/base/ByteWriter.h"
 
 #include <fmt/format.h>
+
+#include <cmath>
 
 namespace Trunel::Art::Town {
 namespace {
@@ -111,6 +114,45 @@ Canvas DrawPerson(Color coat, Color hat)
     return canvas;
 }
 
+/// The atlas page of the hero's skeleton: the body, and beside it a leg and a hat.
+Canvas DrawHeroParts()
+{
+    Canvas canvas(96, 76);
+    canvas.Outlined(Box({13, 17, 22, 23}, 7), Rgb(0x3F7FD6), Ink).Fill(Box({13, 23, 22, 3}), Timber);
+    canvas.Outlined(Circle({24, 49}, 12), Rgb(0xF9D5B0), Ink);
+    canvas.Fill(Line({26, 46}, {26, 49}, 3), Ink).Fill(Line({32, 46}, {32, 49}, 3), Ink);
+    canvas.Fill(Line({72, 10}, {72, 20}, 7), Ink);
+    canvas.Outlined(Box({63, 56, 18, 12}, 6), Rgb(0xE0564E), Ink)
+        .Outlined(Line({58, 57}, {87, 57}, 4), Rgb(0xE0564E), Ink);
+    return canvas;
+}
+
+/// Half a second of a fading tone, as a WAV file of one 16-bit channel.
+Bytes MakeChime()
+{
+    constexpr int Rate = 22050;
+    constexpr int Samples = Rate / 2;
+    ByteWriter file;
+    const auto tag = [&](std::string_view text) {
+        for (const char letter : text)
+            file.WriteByte(static_cast<std::uint8_t>(letter));
+    };
+    tag("RIFF");
+    file.WriteInt32(36 + 2 * Samples);
+    tag("WAVEfmt ");
+    // The chunk's size; plain samples in one channel; samples and bytes a second; bytes and bits a sample.
+    for (const int field : {16, 1 | (1 << 16), Rate, 2 * Rate, 2 | (16 << 16)})
+        file.WriteInt32(field);
+    tag("data");
+    file.WriteInt32(2 * Samples);
+    for (int i = 0; i < Samples; ++i) {
+        const float time = static_cast<float>(i) / Rate;
+        const float level = std::sin(glm::radians(360 * 880 * time)) * std::exp(-10 * time);
+        file.Write(static_cast<std::uint16_t>(Math::RoundToInt(9000 * level)));
+    }
+    return file.Finish();
+}
+
 /// Three cells of crates.
 Canvas DrawBarricade()
 {
@@ -165,7 +207,8 @@ Props DrawProps()
 
 void DrawFigures(const Output& output)
 {
-    SaveSprite(output, "Hero", DrawPerson(Rgb(0x3F7FD6), Rgb(0xE0564E)), {24, 12});
+    output.Save(fmt::format("Scene/{}/Sprites/HeroParts.png", MapName), DrawHeroParts());
+    output.Save(fmt::format("Scene/{}/Sprites/Chime.wav", MapName), MakeChime());
     SaveSprite(output, "Guard", DrawPerson(Rgb(0xB0463F), Rgb(0xC9C6CE)), {24, 12});
     SaveSprite(output, "Barricade", DrawBarricade(), {28, 66});
 

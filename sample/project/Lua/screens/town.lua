@@ -64,6 +64,27 @@ local function addBarricade(scope)
     end
 end
 
+local function dressAndAnimate(scope, hero, walker)
+    local skeletons, id = Trunel.SkeletonUtil, hero:GetInstanceID()
+    skeletons.SetMixSkinByInstanceID(id, "body", { "hat" })
+    scope:on(walker.Map2DWalkStart, function() skeletons.SetAnimationNameByInstanceID(id, "walk", 1) end)
+    scope:on(walker.Map2DWalkEnd, function() skeletons.StopAnimationNameByInstanceID(id, 0.15) end)
+end
+
+-- A plate on the road that rings and bounces when the hero steps on it.
+local function addChime(scope)
+    local chime = scope:spawn(FOLDER .. "Chime.template")
+    chime.Name = "Chime"
+    putOnCell(chime, 72, 40)
+    local sound = chime:GetComponent(Engine.AudioSource)
+    sound:Stop()
+    scope:on(chime:GetComponent(Trunel.ColliderTriggerComponent).OnColliderTriggerEnter, function()
+        sound:Play()
+        chime.Transform.LocalScale = { x = 2, y = 1, z = 1 }
+        Trunel.TweenUtil.TweenDOScaleXToPosByInstance(chime:GetInstanceID(), 1, 0.4)
+    end)
+end
+
 local function axis(negativeKey, positiveKey)
     return (Input.IsKeyHeld(positiveKey) and 1 or 0) - (Input.IsKeyHeld(negativeKey) and 1 or 0)
 end
@@ -96,6 +117,8 @@ return function(scope)
     local walker = map:BindMainWalker(hero)
     walker:SetGridWalkSpeed(6)
     local figure = Figure.new(scope, hero, walker)
+    dressAndAnimate(scope, hero, walker)
+    addChime(scope)
     local tickJoystick = joystickFor(walker)
     revealFog(scope, hero)
 

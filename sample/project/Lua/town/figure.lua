@@ -11,18 +11,25 @@ end
 function Figure.new(scope, sceneObject, walker)
     local self = setmetatable({ transform = sceneObject.Transform, walker = walker, walkTime = nil }, Figure)
     local sprite = sceneObject:GetComponent(Engine.SpriteRenderer)
+    local id = sceneObject:GetInstanceID()
 
     scope:on(walker.Map2DWalkStart, function() self.walkTime = 0 end)
     scope:on(walker.Map2DWalkEnd, function() self.walkTime = nil end)
     scope:on(walker.Map2DDirectionChange, function(x)
         if x ~= 0 then
-            sprite.FlipX = x < 0
+            self.transform.LocalScale = { x = x < 0 and -1 or 1, y = 1, z = 1 }
         end
     end)
     -- Behind a roof or a tree, it shows through.
     scope:on(walker.Map2DGridChange, function(_, _, _, isTransparent)
-        sprite.SortingOrder = isTransparent
-        sprite.Color = { r = 1, g = 1, b = 1, a = isTransparent == 1 and 0.5 or 1 }
+        local opacity = isTransparent == 1 and 0.5 or 1
+        if sprite then
+            sprite.SortingOrder = isTransparent
+            sprite.Color = { r = 1, g = 1, b = 1, a = opacity }
+        else
+            Trunel.SkeletonUtil.SetSkeletonSortingOrderByInstanceID(id, isTransparent)
+            Trunel.SkeletonUtil.SetSkeletonAnimationOpacityByInstanceID(id, opacity)
+        end
     end)
     return self
 end
