@@ -31,7 +31,7 @@ void RemoveKeyedHandler(InstanceId id, const KeyedHandler& handler)
 
 void BindSkeletonLibrary(Lua::Module module)
 {
-    module.Class<Skeletons::SkeletonAnimation, Engine::Renderer>("SkeletonAnimation");
+    module.Class<Skeletons::SkeletonAnimation, Engine::MeshRenderer>("SkeletonAnimation");
 }
 
 void BindSkeletonHelpers(Lua::Module module)

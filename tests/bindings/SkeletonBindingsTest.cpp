@@ -56,6 +56,10 @@ TEST_F(SkeletonBindingsTest, ARepackedSkinDrawsTheSamePixelsAndHarmsNoOtherSkin)
     EXPECT_TRUE(firstAtlas->IsDestroyed());
     EXPECT_EQ(Figure.GetSkin()->Name, "RepackedSkin");
     EXPECT_TRUE(Engine::Graphics::CaptureScreen() == mixed);
+
+    const auto lastAtlas = Figure.GetSkin()->Find(0, "a")->Page->GetMainTexture();
+    Engine::DestroyImmediate(&Figure.GetSceneObject());
+    EXPECT_TRUE(lastAtlas->IsDestroyed());
 }
 
 TEST_F(SkeletonBindingsTest, TrackEventsComeInOrderWhileTheBonesMove)
@@ -78,6 +82,22 @@ TEST_F(SkeletonBindingsTest, TrackEventsComeInOrderWhileTheBonesMove)
         "})");
 }
 
+TEST_F(SkeletonBindingsTest, SizeRatesAndReverse)
+{
+    Run(R"(
+        local _, object = Trunel.EngineUtil.GetLuaSceneObjectByInstanceID(id)
+        object:SetLocalScale(2, 2, 1)
+        expect({ util.GetSkeletonWorldSizeAndPivot(object) }, { 100, 200, 0.5, 1 })
+        expect({ util.GetSkeletonLocalSizeAndPivot(object) }, { 2, 4, 0.5, 1 })
+        util.SetAnimationNameByInstanceID(id, "walk", 1)
+        util.SetSkeletonAnimationRateByInstanceID(id, 2)
+        util.SetTraceAnimationRateByInstanceID(id, 0, 1.5))");
+    Step(1, 0.25F);
+    EXPECT_FLOAT_EQ(Figure.GetPose().Bones[0].Position.x, 30);
+    Run("util.SetSkeletonReverseByInstanceID(id, 1)");
+    EXPECT_FLOAT_EQ(Figure.GetPose().Bones[0].Position.x, 10);
+}
+
 TEST_F(SkeletonBindingsTest, AHitFlashTurnsTheSubstituteMaterialsWhite)
 {
     Add<ViDeva::ZtTweenComponent>().InitComponent();
@@ -93,6 +113,10 @@ TEST_F(SkeletonBindingsTest, AHitFlashTurnsTheSubstituteMaterialsWhite)
     Run("tweens:RegisterSkeletonOnHitMaterialTween(id, 'hit') tweens:UnRegisterSkeletonOnHitMaterialTween(id)");
     Step(3, 0.25F);
     EXPECT_EQ(Count(Testing::Red), 800);
+
+    const auto replaced = Figure.GetSubstitutes().begin()->second;
+    Run("util.ChangeCustomMaterialOverrideByInstanceID(id, -1)");
+    EXPECT_TRUE(replaced->IsDestroyed());
 }
 
 } // namespace

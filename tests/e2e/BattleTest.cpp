@@ -53,6 +53,7 @@ TEST_F(SampleBattle, ASwipeStrikesTheOgreWithLightning)
     for (int x = 220; x < 520; x += 100)
         EXPECT_GT(CountIn(frame, {x, 200, 100, 400}, isWhite), 100) << "lightning at " << x;
     const glm::ivec4 melee(600, 120, 400, 540);
+    EXPECT_GT(CountIn(frame, melee, isWhite), 8000) << "the ogre's flash";
     EXPECT_GT(CountIn(frame, melee, [](Pixel p) { return p == Pixel{255, 217, 51, 255}; }), 100) << "tips";
     EXPECT_GT(CountIn(frame, melee, [](Pixel p) { return p.r > 245 && p.g < 160 && p.b < 40; }), 100) << "sparks";
 }

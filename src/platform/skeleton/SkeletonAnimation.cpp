@@ -58,7 +58,7 @@ Pose SkeletonAnimation::GetPose() const
 
 void SkeletonAnimation::Describe(Engine::Fields& fields)
 {
-    Renderer::Describe(fields);
+    MeshRenderer::Describe(fields);
     fields("Data", m_Data);
     fields("Skin", m_FirstSkin);
     fields("Animation", m_FirstAnimation);

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/engine/render/Renderer.h"
+#include "platform/engine/render/MeshRenderer.h"
 #include "platform/skeleton/AnimationState.h"
 
 namespace Trunel::Skeletons {
 
 /// Animates and draws one skeleton. Its pose is always the setup pose with the tracks applied, so a change of skin or
 /// animation shows at once.
-class SkeletonAnimation final : public Engine::Renderer {
+class SkeletonAnimation final : public Engine::MeshRenderer {
 public:
     using Substitutes = std::map<std::shared_ptr<Engine::Material>, std::shared_ptr<Engine::Material>>;
 

@@ -182,13 +182,13 @@ void SkeletonUtil::SetSceneObjectLayerByInstanceID(InstanceId id, int layer)
 
 void SkeletonUtil::SetSkeletonSortLayerByInstanceID(InstanceId id, std::string_view layerName)
 {
-    if (auto* renderer = FindOnFigure<Engine::Renderer>(id))
+    if (auto* renderer = FindOnFigure<Engine::MeshRenderer>(id))
         renderer->SetSortingLayerName(layerName);
 }
 
 void SkeletonUtil::SetSkeletonSortingOrderByInstanceID(InstanceId id, int order)
 {
-    if (auto* renderer = FindOnFigure<Engine::Renderer>(id))
+    if (auto* renderer = FindOnFigure<Engine::MeshRenderer>(id))
         renderer->SetSortingOrder(order);
 }
 

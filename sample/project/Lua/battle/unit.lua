@@ -22,6 +22,7 @@ function Unit.new(field, id, kind, x, y)
         mover = object:GetComponent(Trunel.ZtWarUnitMoveComponent),
     }, Unit)
 
+    Trunel.SkeletonUtil.ChangeCustomMaterialOverrideByInstanceID(self.figureID, -1)
     object:GetComponent(Trunel.LuaCollider):AttachLua(self)
     self.mover:SetCheckTargetPos({ x = self.kind.goal, y = y })
     self.mover.OnMoveArrived:Add(function()
@@ -67,6 +68,8 @@ function Unit:hurt(damage)
         return
     end
     self.field:showHit(self.object.Transform.Position, damage)
+    -- A figure is a skeleton or a sprite, and each of these two passes over the other kind.
+    tweens:RegisterSkeletonOnHitMaterialTween(self.figureID, "flash")
     tweens:RegisterSequenceOnHitTween(self.object:GetInstanceID(), "fade")
     tweens:RegisterSkeletonOnHitScaleTween(self.figureID, "widen", "flatten", 1, 1, 1)
     self.health = self.health - damage

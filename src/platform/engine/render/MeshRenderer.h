@@ -19,7 +19,7 @@ private:
 };
 
 /// Draws the mesh once with each of its materials, and so not at all without one.
-class MeshRenderer final : public Renderer {
+class MeshRenderer : public Renderer {
 public:
     void Draw(Painter& painter) override;
 
