@@ -11,6 +11,7 @@ void BindEngine(Lua::Api& api);
 void BindEngineUtil(Lua::Api& api);
 void BindKernel(Lua::Api& api);
 void BindMap2D(Lua::Api& api);
+void BindMapSlg(Lua::Api& api);
 void BindNet(Lua::Api& api);
 void BindPhysics(Lua::Api& api);
 void BindRender(Lua::Api& api);
@@ -35,6 +36,7 @@ Lua::Api CreateApi()
     BindEngineUtil(api);
     BindKernel(api);
     BindMap2D(api);
+    BindMapSlg(api);
     BindNet(api);
     BindPhysics(api);
     BindRender(api);

@@ -7,6 +7,7 @@
 #include "kernel/file/FileComponent.h"
 #include "kernel/util/TextUtil.h"
 #include "map2d/Map2DComponent.h"
+#include "mapslg/MapSlgComponent.h"
 #include "net/NetComponent.h"
 #include "platform/engine/asset/Assets.h"
 #include "platform/engine/asset/SceneLoader.h"
@@ -52,6 +53,7 @@ void AddComponents(Engine::SceneObject& runtime)
     runtime.AddComponent<ViDeva::ZtTweenComponent>();
     runtime.AddComponent<QualitySettingComponent>();
     runtime.AddComponent<Map2DComponent>();
+    runtime.AddComponent<MapSlgComponent>();
     runtime.AddComponent<SDKComponent>();
     // After the services, so that the scripts see this frame's results.
     runtime.AddComponent<LuaComponent>(Bindings::CreateApi);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "map/data/MapDataManager.h"
+#include "map/data/MapFile.h"
+
+namespace Trunel {
+
+struct MapSlgLodData {
+    /// The camera size from which this level is shown.
+    float CameraOrthSize = 5;
+    FloorSliceGrid FloorSlices;
+};
+
+struct MapSlgData : MapGridData {
+    MapSlgData() : MapGridData(512) {}
+
+    /// By level of detail, the closest first.
+    std::vector<MapSlgLodData> FloorLodDatas;
+};
+
+/// Reads the data file of a world map, which docs/content.md describes.
+struct MapSlgDataSerializer {
+    using Data = MapSlgData;
+    static constexpr std::string_view Kind = "MapSlg";
+    static constexpr std::uint8_t Version = 1;
+
+    /// Throws FormatError for a malformed file. Any thread may call it.
+    static MapSlgData Unserialize(ByteSpan bytes);
+};
+
+using MapSlgDataManager = MapDataManager<MapSlgDataSerializer>;
+
+} // namespace Trunel
