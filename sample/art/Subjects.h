@@ -8,6 +8,7 @@ namespace Trunel::Art {
 void DrawTitle(const Output& output);
 void DrawMenu(const Output& output);
 void DrawTown(const Output& output);
+void DrawWorld(const Output& output);
 void DrawBattle(const Output& output);
 
 } // namespace Trunel::Art

@@ -13,10 +13,7 @@ int main(int argc, char** argv)
     }
     const Output output(argv[1]);
     const std::vector<void (*)(const Output&)> subjects{
-        DrawTitle,
-        DrawMenu,
-        DrawTown,
-        DrawBattle,
+        DrawTitle, DrawMenu, DrawTown, DrawWorld, DrawBattle,
     };
     try {
         std::vector<std::future<void>> drawings;

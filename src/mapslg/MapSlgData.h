@@ -1,5 +1,6 @@
 #pragma once
 
+#include "map/asset/MapAssetPaths.h"
 #include "map/data/MapDataManager.h"
 #include "map/data/MapFile.h"
 
@@ -14,6 +15,9 @@ struct MapSlgLodData {
 struct MapSlgData : MapGridData {
     MapSlgData() : MapGridData(512) {}
 
+    /// Adds a level whose slices lie side by side around the map's centre, under a floor object of that scale.
+    void AddLod(float cameraOrthSize, TileLayout layout, float sliceUnitSize, float floorScale);
+
     /// By level of detail, the closest first.
     std::vector<MapSlgLodData> FloorLodDatas;
 };
@@ -26,6 +30,14 @@ struct MapSlgDataSerializer {
 
     /// Throws FormatError for a malformed file. Any thread may call it.
     static MapSlgData Unserialize(ByteSpan bytes);
+};
+
+/// The data file of a map, for the tools that make maps. The runtime writes none.
+Bytes WriteMapSlgData(const MapSlgData& data);
+
+class MapSlgAssetPaths : public MapAssetPaths {
+public:
+    static std::string GetFloorLodSliceSpriteAssetPath(std::string_view map, int lod, int idx);
 };
 
 using MapSlgDataManager = MapDataManager<MapSlgDataSerializer>;

@@ -32,11 +32,8 @@ MapSlgFloorLod::MapSlgFloorLod(const MapSlgData& data, int lod, const FloorSlice
       m_Display(m_Slices, sliceTemplate, m_Floor.Get(), TextUtil::Format("_Lod{0}_", lod)),
       m_Textures({
           .Type = &Engine::TypeOf<Engine::Texture>(),
-          .GetAssetName =
-              [map = data.GetMapName(), lod](int idx) {
-                  return TextUtil::Format("{0}/Lod{1}/{2}_Floor_Lod{1}_{3}.png",
-                                          MapAssetPaths::GetFloorSliceDirectory(map), lod, map, idx);
-              },
+          .GetAssetName = [map = data.GetMapName(),
+                           lod](int idx) { return MapSlgAssetPaths::GetFloorLodSliceSpriteAssetPath(map, lod, idx); },
           .OnFailure =
               [lod](int idx, const std::string& error) {
                   Log::Warning("[Trunel] Load Lod{0} {1} Floor Slice Error: {2}", lod, idx, error);

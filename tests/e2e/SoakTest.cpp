@@ -39,7 +39,7 @@ constexpr std::string_view Soak = R"lua(
     -- The first round makes what the engine makes once, such as its shaders.
     local firstStock, earlyKiB
     for round = 1, rounds do
-        for _, screen in ipairs({ "town", "battle" }) do
+        for _, screen in ipairs({ "town", "world", "battle" }) do
             open(screen)
             frames(20)
             open("menu")

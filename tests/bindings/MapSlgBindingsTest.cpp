@@ -1,0 +1,146 @@
+#include "bindings/ScriptTest.h"
+#include "platform/engine/render/MeshRenderer.h"
+#include "support/TestMapSlg.h"
+
+#include <fmt/format.h>
+
+#include <random>
+
+namespace Trunel::Testing {
+namespace {
+
+class WorldMap : public ::testing::Test, public TestMapSlg, public Script {
+protected:
+    using Script::Run;
+    static constexpr int Side = 64;
+
+    WorldMap()
+    {
+        WriteData(MakeData(Side).Text());
+        ForEachSlice([&](int lod, int idx, const MapRect&) {
+            if (!IsMissing(idx))
+                WriteSlice(lod, idx);
+        });
+    }
+
+    static bool IsMissing(int idx) { return idx % 11 == 10; }
+
+    static void ForEachSlice(const std::function<void(int lod, int idx, const MapRect& area)>& visit)
+    {
+        for (int lod = 0; lod < 3; ++lod) {
+            const int size = 8 << lod, count = Side / size;
+            for (int idx = 0; idx < count * count; ++idx) {
+                const Vector2 corner(idx % count * size, idx / count * size);
+                visit(lod, idx, {corner, corner + Vector2(size)});
+            }
+        }
+    }
+
+    MapRect View() const
+    {
+        const auto [left, bottom, right, top] = Map.GetCameraViewRect();
+        return {{left, bottom}, {right, top}};
+    }
+
+    /// The floor may lag behind the camera by `slack` units.
+    void ExpectTheSlicesOfTheEnlargedView(float slack) const
+    {
+        ForEachSlice([&](int lod, int idx, const MapRect& area) {
+            const auto* slice =
+                Engine::SceneObject::Find(fmt::format("/MapStage/Floor/Lod{0}/Slice_Lod{0}_{1}", lod, idx));
+            const bool isShown = slice && slice->GetComponent<Engine::MeshRenderer>()->IsEnabled();
+            const bool couldShow = lod == Map.GetShowLod() && !IsMissing(idx);
+            const MapRect enlarged = View().Expand(Vector2(isShown ? 8 + slack : 8 - slack));
+            EXPECT_EQ(isShown, couldShow && area.Overlaps(enlarged)) << "level " << lod << ", slice " << idx;
+        });
+    }
+};
+
+TEST_F(WorldMap, ARandomTourStaysOnTheMapShowsWhatIsInViewAndLeavesNothingBehind)
+{
+    ASSERT_EQ(Load(30, 30), std::nullopt);
+    std::mt19937 random(8);
+    const auto between = [&](float low, float high) { return low + (high - low) * (random() % 1000) / 1000; };
+    for (int step = 0; step < 240; ++step) {
+        const auto action = random() % 4;
+        const Vector2 delta{between(-25, 25), between(-25, 25)};
+        if (action == 0)
+            Map.SetCameraOrthSize(between(1, 30));
+        else if (action == 1)
+            Map.ShowLodWithCameraPos(static_cast<int>(random() % 3), 32 + 2 * delta.x, 32 + 2 * delta.y);
+        else
+            Map.MoveCameraDeltaPos(delta.x, delta.y);
+        const MapRect map = MapRect{Vector2(0), Vector2(Side)}.Expand(Vector2(0.001F));
+        ASSERT_TRUE(map.Contains(View().LeftBottom) && map.Contains(View().RightTop)) << "step " << step;
+
+        // Some slices are at hand, some arrive while the camera has moved on, and some have been given back.
+        Step(static_cast<int>(random() % 2), 4);
+        if (random() % 4 == 0) {
+            Resources.Settle();
+            ExpectTheSlicesOfTheEnlargedView(action == 1 ? 0.001F : 2);
+            Resources->GC();
+        }
+    }
+    EXPECT_TRUE(Map.ResetMapSlg());
+    Resources.Settle();
+    EXPECT_EQ(Resources.Held(), (TestResources::Counts{{MapAssetPaths::GetRuntimeSceneAssetPath(MapName), 1}}));
+}
+
+TEST_F(WorldMap, ASliceThatHasLeftTheViewIsGivenBackInTimeAndShownAgainOnReturn)
+{
+    ASSERT_EQ(Load(0, 0), std::nullopt);
+    Map.SetCameraGridPos(63, 63);
+    Resources.Settle();
+    EXPECT_TRUE(Resources.Held().contains(SlicePath(0, 0)));
+    Step(210, 0.1F);
+    EXPECT_FALSE(Resources.Held().contains(SlicePath(0, 0)));
+    EXPECT_TRUE(Resources.Held().contains(SlicePath(0, 63)));
+
+    Map.SetCameraGridPos(0, 0);
+    Resources.Settle();
+    ExpectTheSlicesOfTheEnlargedView(0.001F);
+}
+
+TEST_F(WorldMap, AMalformedFileFailsTheLoad)
+{
+    const std::string good(MakeData(Side).Text());
+    constexpr std::size_t LodCountAt = 45, RowLengthAt = 53;
+    for (const std::string& file : {"\2" + good.substr(1), good.substr(0, good.size() - 1),
+                                    std::string(good).replace(LodCountAt, 4, "\xff\xff\xff\x7f"),
+                                    std::string(good).replace(RowLengthAt, 4, "\xff\xff\xff\x7f")}) {
+        EXPECT_THROW(MapSlgDataSerializer::Unserialize(AsBytes(file)), FormatError);
+    }
+    WriteData("\2" + good.substr(1));
+    EXPECT_EQ(Load(0, 0), "Error MapSlg Data Version!");
+    EXPECT_EQ(Map.GetShowLod(), -1);
+}
+
+TEST_F(WorldMap, AScriptLoadsZoomsAndShows)
+{
+    Run(R"(
+        Util, heard = Trunel.MapSlgUtil, {}
+        function hear(...) table.insert(heard, table.concat({ ... }, " ")) end
+        expectError("No world map", Util.ShowLod, 0)
+        Util.AddSwitchLodByCameraOrthSizeChangeEvent(function(lod) hear("switch", lod) end)
+        Util.AddShowLodCompleteEvent(function(_, lod, userData) hear("shown", lod, userData) end)
+        Util.LoadMapSlg(0, 20, 30, function(_, ...) loaded = { ... } end, nil, "mine"))");
+    // The zoom overtakes the load's own slices.
+    ASSERT_TRUE(StepUntil([&] { return Map.GetShowLod() == 0; }));
+    Run("Util.SetCameraOrthSize(9)");
+    Resources.Settle();
+    Run(R"(
+        expect({ table.unpack(loaded, 1, 6) }, { 64, 64, 32, 32, 64, 64 })
+        expect(loaded[8], "mine")
+        expect(heard, { "switch 1", "shown 1" })
+        expect({ Util.GetCameraViewGridRect() }, { 2, 21, 38, 39 })
+        expectError("no such level", Util.ShowLod, 3)
+        heard = {}
+        Util.ShowLodWithCameraGridPos(0, 60, 60, function() hear("overtaken") end)
+        Util.ShowLodWithCameraGridPos(0, 60, 2, function(_, lod, userData) hear("mine", lod, userData) end, "x")
+        expect(heard, {}))");
+    Resources.Settle();
+    Run(R"(expect(heard, { "mine 0 x", "shown 0 x" }))");
+}
+
+} // namespace
+} // namespace Trunel::Testing
