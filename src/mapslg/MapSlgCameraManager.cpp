@@ -16,7 +16,7 @@ void MapSlgCameraMoveComponent::SetCameraOrthSizeAndPos(float orthSize, Vector2 
 NullableString MapSlgCameraManager::BindCamera(Engine::Camera* camera, int lod, Vector2 pos)
 {
     if (!camera) {
-        const std::string message = "MapSlg Bind Camera Error: Can't Find MainCamera!";
+        std::string message = "MapSlg Bind Camera Error: Can't Find MainCamera!";
         Log::Error("[Trunel] {0}", message);
         return message;
     }
