@@ -1,6 +1,7 @@
 #include "kernel/core/BaseComponent.h"
 #include "kernel/core/GameEntry.h"
 #include "platform/engine/core/Host.h"
+#include "player/ComponentCatalog.h"
 #include "player/StartScene.h"
 #include "support/Bench.h"
 #include "support/TempDir.h"
@@ -12,6 +13,7 @@ void Bench::Run()
     const Testing::TempDir app;
     const Testing::TempDir data;
     Engine::Host host({.AppPath = app.Path(), .PersistentDataPath = data.Path()});
+    Player::RegisterComponentTypes();
     Player::CreateStartScene({});
     // With no time passing, start-up stays in the wait for its first retry and every component is idle.
     const auto step = [&] { host.Step(0); };
