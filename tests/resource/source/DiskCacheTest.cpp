@@ -1,9 +1,11 @@
+#include "kernel/config/ConfigComponent.h"
 #include "kernel/core/BaseComponent.h"
 #include "kernel/file/FileComponent.h"
 #include "resource/cache/CacheJobs.h"
 #include "resource/cache/CacheStreamAssetManager.h"
 #include "support/TestEngine.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Trunel {
@@ -183,6 +185,37 @@ TEST_F(DiskCacheTest, AThreadTakesTurnsAmongSoManyJobsAndStartsOnce)
     EXPECT_EQ(turns, "ababbcbd");
     EXPECT_EQ(Console.Count("[Trunel] Reader Thread Has Started!"), 1);
 }
+
+/// A setting of Game.txt, and the order in which three long reads and a short one, asked for in that order, end.
+class DiskCacheReadLimitTest : public DiskCacheTest,
+                               public ::testing::WithParamInterface<std::pair<std::string_view, std::string_view>> {};
+
+TEST_P(DiskCacheReadLimitTest, GameTxtBoundsTheFilesThatAreReadAtOnce)
+{
+    const auto [setting, order] = GetParam();
+    WriteConfig("Game.txt", fmt::format("[Cache]\n{}", setting));
+    Add<ConfigComponent>().InitComponent();
+    std::string ended;
+    for (auto [name, size] :
+         {std::pair('a', 64 * 1024), std::pair('b', 64 * 1024), std::pair('c', 64 * 1024), std::pair('s', 1)}) {
+        const std::string path = std::string(1, name) + "_" + VersionA;
+        DataDir.Write("Download/" + path, std::string(size, name));
+        Cache->Load(Resource, path,
+                    {[&ended, name](auto&, auto&, auto, auto&) { ended += name; },
+                     [](auto&, const std::string& error, auto&) { ADD_FAILURE() << error; }},
+                    {});
+    }
+    // Started only now, the reader finds all four waiting. Each running read takes one chunk a turn, so the short
+    // one ends first unless it has to wait for a place.
+    Cache->Init();
+    UpdateUntil([&] { return ended.size() == 4; });
+    EXPECT_EQ(ended, order);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, DiskCacheReadLimitTest,
+                         ::testing::Values(std::pair("MaxReadCacheCount = 3", "abcs"),
+                                           std::pair("MaxReadCacheCount = 4", "sabc"),
+                                           std::pair("MaxReadCacheCount =", "sabc"), std::pair("", "sabc")));
 
 } // namespace
 } // namespace Trunel
