@@ -1,4 +1,5 @@
 #include "bindings/SDKFixture.h"
+#include "kernel/core/BaseComponent.h"
 #include "sdk/morva/MorvaAndroidSDK.h"
 
 namespace Trunel::Testing {
@@ -108,6 +109,25 @@ TEST_F(SDKBindings, OtherEditionsAreSwitchedOff)
         Trunel.CSJSDK().CSJSDKVedioAdState:Add(error)
         Trunel.HxADSDK():InitHxADSDK("app", true)
     )");
+}
+
+TEST_F(SDKBindings, TheWebHostsEventsStaySilentAlsoWhenTheAppPausesAndQuits)
+{
+    SetGlobal("base", Add<BaseComponent>());
+    Run(R"(
+        local host = sdk:GetTrunelSDK()
+        for _, event in ipairs({"TrunelSDKOnEnterForeground", "TrunelSDKOnEnterBackground", "TrunelSDKOnQuitGame"}) do
+            host[event]:Add(function() table.insert(events, event) end)
+        end
+        for _, event in ipairs({"BeforeEnterBackground", "AfterEnterForeground", "QuitGame"}) do
+            base[event]:Add(function() table.insert(events, event) end)
+        end
+    )");
+    Engine::Host::Get().NotifyPause(true);
+    Engine::Host::Get().NotifyPause(false);
+    Engine::Host::Get().NotifyQuit();
+    Step();
+    Run(R"(expect(take(), {"BeforeEnterBackground", "AfterEnterForeground", "QuitGame"}))");
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "platform/java/VirtualMachine.h"
 #include "sdk/BuglySDKComponent.h"
 
+#include <fmt/format.h>
+
 // SIGSEGV is part of a JVM's ordinary work, and the leak check crashes on its guess at a JVM's thread-locals.
 extern "C" const char* __asan_default_options()
 {
@@ -146,6 +148,22 @@ TEST_F(JavaBridge, TheAdNetworkPlaysAVideoForTheConfiguredSlot)
     EXPECT_THAT(TakeCalls(), ElementsAre("WbADSDKInit(null, true)", "WbADSDKShowAd('slot', 'TEXT')",
                                          "WbADSDKShowAd('other', null)"));
 }
+
+/// A Debug line of SDKConfig.txt, and the switch that reaches Java.
+struct WbADDebugSwitch : JavaBridge, testing::WithParamInterface<std::pair<std::string_view, std::string_view>> {};
+
+TEST_P(WbADDebugSwitch, IsOnOnlyForTrueInAnyCase)
+{
+    const auto [line, isDebug] = GetParam();
+    WriteConfig("SDKConfig.txt", fmt::format("[WbADSDK]\nAppID = app\n{}", line));
+    EXPECT_THAT(Await("ads:InitWbADSDK()", 1), ElementsAre("ads true 0 nil"));
+    EXPECT_THAT(TakeCalls(), ElementsAre(fmt::format("WbADSDKInit('app', {})", isDebug)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, WbADDebugSwitch,
+                         testing::Values(std::pair("Debug = TRUE", "true"), std::pair("Debug = true", "true"),
+                                         std::pair("Debug = yes", "false"), std::pair("Debug = 1", "false"),
+                                         std::pair("", "false")));
 
 TEST_F(JavaBridge, FailuresArriveWithTheirCodesAndTexts)
 {
