@@ -19,6 +19,15 @@ TEST_F(SampleMenu, TheLanguageSwitchChangesTheTextsAndIsRemembered)
 
     EXPECT_THAT(Tour(""), testing::HasSubstr("This is launch 3."));
     EXPECT_TRUE(LastFrame() == chinese);
+
+    // The screens' lines of help are translated too, also those that a script fills in.
+    Tour(R"(
+        open("world")
+        assert(find("hint").Text == "拖动平移，滚轮缩放，点击一个格子。", find("hint").Text)
+        open("menu")
+        open("battle")
+        assert(find("hint").Text == "滑动屏幕召唤闪电。", find("hint").Text)
+    )");
 }
 
 TEST_F(SampleMenu, WithoutJavaTheStoreSaysThatItIsClosed)

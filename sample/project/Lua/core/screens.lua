@@ -25,12 +25,17 @@ function screens.close()
     screens.current, scope, tick = nil, nil, nil
 end
 
--- The way back to the menu, and a line of help. Returns that line's text field.
-function screens.showHud(screenScope, hint)
+-- The way back to the menu, and a line of help. The lines are hidden texts of the HUD, so that they are translated with
+-- the rest. Returns the function that shows another line, by its name and the values of its format.
+function screens.showHud(screenScope, hintName)
     local hud = screenScope:show("Common/Hud")
     hud:GetChild("back").OnClick:Add(function() screens.open("menu") end)
-    hud:GetChild("hint").Text = hint
-    return hud:GetChild("hint")
+    local hint, hints = hud:GetChild("hint"), hud:GetChild("hints")
+    local function say(name, ...)
+        hint.Text = hints:GetChild(name).Text:format(...)
+    end
+    say(hintName)
+    return say
 end
 
 -- An asset stays for as long as a Lua value holds it, so Lua collects first. The second pass takes the functions that

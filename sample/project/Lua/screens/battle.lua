@@ -5,15 +5,15 @@ local screens = require("core.screens")
 
 local LANES = { 0.8, -0.6, -2 }
 
-local function offerReward(view, hint)
+local function offerReward(view, say)
     view:SetControllerSelectedIndex("stage", 1)
     view:PlayTransition("reward")
-    hint.Text = "Scratch the card."
+    say("scratch")
     local foil = view:GetChild("foil")
     foil:SetUiKitLoaderEraseComponent(24, 0.7, function()
         print("The reward is won.")
         foil.Visible = false
-        hint.Text = "The gold is yours."
+        say("won")
     end)
 end
 
@@ -21,7 +21,7 @@ return function(scope)
     scope:camera()
     local field = Field.new(scope)
     local view = scope:show("Battle/Main")
-    local hint = screens.showHud(scope, "Swipe to call down lightning.")
+    local say = screens.showHud(scope, "battle")
 
     local mage = field:addUnit("Mage", -7, LANES[2])
     local knights = {}
@@ -38,7 +38,7 @@ return function(scope)
         field:tick(deltaTime)
         if not isWon and knights[1].hasArrived and knights[2].hasArrived and knights[3].hasArrived then
             isWon = true
-            offerReward(view, hint)
+            offerReward(view, say)
         end
     end
 end

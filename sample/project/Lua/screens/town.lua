@@ -108,7 +108,7 @@ end
 
 return function(scope)
     enterMap(scope)
-    screens.showHud(scope, "Click or use the arrow keys to walk. Right click jumps. Space puts down or lifts the crates.")
+    screens.showHud(scope, "town")
     local tickGuard = addGuard(scope)
     local toggleBarricade = addBarricade(scope)
     local marker = scope:spawn(FOLDER .. "Marker.template")

@@ -6,7 +6,6 @@ local screens = require("core.screens")
 local map = Trunel.GameEntry.GetComponent("MapSlgComponent")
 local Input, Left = Engine.Input, Engine.MouseButton.Left
 
-local HINT = "Drag to pan, use the wheel to zoom, and click a cell."
 local CLOSEST_SIZE = 2
 -- A press that travels fewer pixels than this is a click.
 local CLICK_SLACK = 6
@@ -15,7 +14,7 @@ return function(scope)
     scope:enterScene("Scene/World/World_Runtime.scene")
     scope:defer(function() map:ResetMapSlg() end)
     async.request(Trunel.LoadMapSlgCallbacks, function(callbacks) map:LoadMapSlg(0, 10, 10, callbacks, nil) end)
-    local hint = screens.showHud(scope, HINT)
+    local say = screens.showHud(scope, "world")
     local camera = Engine.Camera.Main
 
     local function under(point)
@@ -41,7 +40,7 @@ return function(scope)
         if not Input.IsMouseButtonHeld(Left) then
             last = nil
             if travelled < CLICK_SLACK then
-                hint.Text = ("Cell (%d, %d)"):format(map:GetGridPosByPos(to.x, to.y))
+                say("cell", map:GetGridPosByPos(to.x, to.y))
             end
         end
     end
