@@ -1,3 +1,4 @@
+#include "platform/engine/animation/FloatCurve.h"
 #include "platform/engine/app/Application.h"
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/asset/TextAsset.h"
@@ -23,6 +24,9 @@ void BindObjects(Lua::Module& module)
         .Function("DestroyImmediate", [](Handle<Object> object) { DestroyImmediate(object.Get()); })
         .Function("Instantiate", &Instantiate)
         .Function("KeepAcrossLoads", &Scenes::KeepAcrossLoads);
+
+    // A curve through points, for eases and toolkit tweens alike.
+    module.Class<FloatCurve>("FloatCurve").Constructor(&FloatCurve::Through).Method("Evaluate", &FloatCurve::Evaluate);
 
     module.Class<Asset, Object>("Asset");
     module.Class<TextAsset, Asset>("TextAsset")

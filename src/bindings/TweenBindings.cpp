@@ -27,7 +27,6 @@ void BindTweenLibrary(Lua::Module module)
                                            {"Complete", TweenEvent::Complete},
                                            {"Kill", TweenEvent::Kill}});
 
-    module.Class<Engine::FloatCurve>("FloatCurve").Method("Evaluate", &Engine::FloatCurve::Evaluate);
     module.Class<TweenPreset, Engine::Component>("TweenPreset")
         .WritableField("Duration", &TweenPreset::Duration)
         .WritableField("EaseCurve", &TweenPreset::EaseCurve)

@@ -177,11 +177,6 @@ void BindUiKit(Lua::Api& api)
     BindDrawables(module);
     BindTouch(module);
     BindAnimation(module);
-
-    Lua::Module(api, "Engine")
-        .Class<Engine::FloatCurve>("FloatCurve")
-        .Constructor(&Engine::FloatCurve::Through)
-        .Method("Evaluate", &Engine::FloatCurve::Evaluate);
 }
 
 } // namespace Trunel::Bindings

@@ -40,6 +40,29 @@ TEST_F(EngineBindings, ScriptsBuildAndDestroyAHierarchy)
     )");
 }
 
+TEST_F(EngineBindings, AChainWithoutEndIsRefusedWithAnErrorAndPathsOfAnyLength)
+{
+    Run(R"(
+        local top = Engine.SceneObject("0")
+        local last = top
+        for depth = 2, 256 do
+            local object = Engine.SceneObject(tostring(depth))
+            object.Transform:SetParent(last.Transform)
+            last = object
+        end
+        local loose = Engine.SceneObject("Loose")
+        expectError("Transform.SetParent: Scene objects nest at most 256 levels deep.", function()
+            loose.Transform:SetParent(last.Transform)
+        end)
+        expect(loose.Transform.Parent, nil)
+        expectError("Object.Instantiate: Scene objects nest at most 256 levels deep.", function()
+            Engine.Object.Instantiate(loose, last.Transform)
+        end)
+        expect(last.Transform:Find(("./"):rep(100000) .. ".."), last.Transform.Parent)
+        Engine.Object.Destroy(top)
+    )");
+}
+
 TEST_F(EngineBindings, ATemplateIsItsSceneObjectAndStaysLoadedWhileAScriptHoldsIt)
 {
     auto asset = std::make_shared<Engine::Template>(Json::Parse(R"({"Name": "Lamp", "Layer": 3})"));

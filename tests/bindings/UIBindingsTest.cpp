@@ -86,6 +86,27 @@ protected:
     }
 };
 
+TEST_F(UIBindingsTest, AChainOfElementsWithoutEndIsRefusedAndLeftAsItWas)
+{
+    Run(R"(
+        local last, count = UiKit.Stage.Root, 0
+        local ok, message = pcall(function()
+            while true do
+                local element = UiKit.Container()
+                last:AddChild(element)
+                last, count = element, count + 1
+            end
+        end)
+        assert(not ok and message:find("Container.AddChild: Scene objects nest at most 256 levels deep.", 1, true), message)
+        assert(count > 200, count)
+        local loose = UiKit.Container()
+        expectError("Container.AddChildAt: Scene objects nest", function() last:AddChildAt(loose, 0) end)
+        expect({loose.Parent, last.ChildCount}, {nil, 0})
+        last.Parent:AddChild(loose)
+        expect(loose.Parent, last.Parent)
+    )");
+}
+
 TEST_F(UIBindingsTest, RequestsTakeCallbacksOrUserDataAndRaiseEvents)
 {
     Run(R"(

@@ -39,7 +39,12 @@ private:
     static SceneObject& NewObject(std::string name, const Type& transformType, SceneObject& parent)
     {
         SceneObject& object = SceneObject::CreateIn(Scenes::GetDormant(), std::move(name), transformType);
-        object.GetTransform().SetParent(&parent.GetTransform(), false);
+        try {
+            object.GetTransform().SetParent(&parent.GetTransform(), false);
+        } catch (...) {
+            DestroyImmediate(&object);
+            throw;
+        }
         return object;
     }
 
@@ -114,6 +119,8 @@ private:
 
 SceneObject& Instantiate(const SceneObject& original, Transform* parent)
 {
+    // Refused before anything is built. (Below the workbench the clone needs one level more.)
+    Transform::CheckRoomBelow(parent, original.GetTransform().GetHeight());
     HierarchyBuilder builder;
     SceneObject& clone = builder.Clone(original);
     builder.FillFields(nullptr);

@@ -36,7 +36,12 @@ SceneObject* FindActive(const std::vector<Transform*>& candidates, std::string_v
 SceneObject& SceneObject::Create(std::string name, Transform* parent)
 {
     SceneObject& object = CreateIn(Scenes::GetActive(), std::move(name));
-    object.GetTransform().SetParent(parent, false);
+    try {
+        object.GetTransform().SetParent(parent, false);
+    } catch (...) {
+        DestroyImmediate(&object);
+        throw;
+    }
     return object;
 }
 

@@ -4,6 +4,8 @@
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -89,10 +91,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlacement)
 {
     if (parent == m_Parent || GetSceneObject().IsBeingDestroyed())
         return;
-    if (parent && parent->IsChildOf(*this))
-        throw std::invalid_argument("A scene object cannot be put below itself.");
-    if (parent && parent->GetSceneObject().IsBeingDestroyed())
-        throw std::invalid_argument("The parent is being destroyed.");
+    CheckParent(parent);
 
     const Vector3 position = GetPosition();
     const Quaternion rotation = GetRotation();
@@ -107,22 +106,73 @@ void Transform::SetParent(Transform* parent, bool keepWorldPlacement)
     GetSceneObject().RefreshActivity();
 }
 
+void Transform::CheckParent(const Transform* parent) const
+{
+    if (!parent)
+        return;
+    if (parent->IsChildOf(*this))
+        throw std::invalid_argument("A scene object cannot be put below itself.");
+    if (parent->GetSceneObject().IsBeingDestroyed())
+        throw std::invalid_argument("The parent is being destroyed.");
+    CheckRoomBelow(parent, GetHeight());
+}
+
+void Transform::CheckRoomBelow(const Transform* parent, int height)
+{
+    if ((parent ? parent->GetDepth() : 0) + height > MaxDepth)
+        throw std::invalid_argument(fmt::format("Scene objects nest at most {} levels deep.", MaxDepth));
+}
+
+int Transform::GetDepth() const
+{
+    int depth = 1;
+    for (const Transform* above = m_Parent; above; above = above->m_Parent)
+        ++depth;
+    return depth;
+}
+
+int Transform::GetHeight() const
+{
+    // By hand, so that measuring a hierarchy never needs the stack that it would take to walk it.
+    int height = 0;
+    std::vector<std::pair<const Transform*, int>> pending{{this, 1}};
+    while (!pending.empty()) {
+        const auto [transform, level] = pending.back();
+        pending.pop_back();
+        height = std::max(height, level);
+        for (const Transform* child : transform->m_Children)
+            pending.emplace_back(child, level + 1);
+    }
+    return height;
+}
+
 bool Transform::IsChildOf(const Transform& other) const
 {
-    return this == &other || (m_Parent && m_Parent->IsChildOf(other));
+    for (const Transform* at = this; at; at = at->m_Parent) {
+        if (at == &other)
+            return true;
+    }
+    return false;
 }
 
 Transform* Transform::Find(std::string_view path)
 {
-    const std::size_t slash = path.find('/');
-    const std::string_view step = path.substr(0, slash);
-    const auto goOn = [&](Transform* next) {
-        return next && slash != std::string_view::npos ? next->Find(path.substr(slash + 1)) : next;
-    };
-    if (step == "." || step == "..")
-        return goOn(step == "." ? this : m_Parent);
-    const auto child = std::ranges::find(m_Children, step, &Transform::GetName);
-    return child == m_Children.end() ? nullptr : goOn(*child);
+    // Step by step, since a path may be any number of "." long.
+    Transform* at = this;
+    for (std::size_t begin = 0; at;) {
+        const std::size_t slash = path.find('/', begin);
+        const std::string_view step = path.substr(begin, slash - begin);
+        if (step == "..") {
+            at = at->m_Parent;
+        } else if (step != ".") {
+            const auto child = std::ranges::find(at->m_Children, step, &Transform::GetName);
+            at = child == at->m_Children.end() ? nullptr : *child;
+        }
+        if (slash == std::string_view::npos)
+            break;
+        begin = slash + 1;
+    }
+    return at;
 }
 
 void Transform::Describe(Fields& fields)

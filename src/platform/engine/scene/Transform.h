@@ -46,10 +46,24 @@ public:
     /// An axis that is scaled to nothing gives 0.
     Vector3 InverseTransformPoint(Vector3 world) const;
 
+    /// The most levels a hierarchy may have, the root being the first. The walks through a hierarchy recurse, so a
+    /// chain without end would overflow the stack.
+    static constexpr int MaxDepth = 256;
+
     Transform* GetParent() const { return m_Parent; }
-    /// Null moves the object to the root of its scene. Throws std::invalid_argument for a parent that is the
-    /// transform itself or below it, or that is being destroyed.
+    /// Null moves the object to the root of its scene. Throws std::invalid_argument for a parent that CheckParent
+    /// refuses, and then changes nothing.
     void SetParent(Transform* parent, bool keepWorldPlacement = true);
+    /// Throws std::invalid_argument for a parent that is this transform or below it, that is being destroyed, or
+    /// below which this one and its descendants would reach deeper than MaxDepth.
+    void CheckParent(const Transform* parent) const;
+    /// Throws std::invalid_argument if a hierarchy `height` levels high would reach deeper than MaxDepth below
+    /// `parent` (null: the root of a scene).
+    static void CheckRoomBelow(const Transform* parent, int height);
+    /// 1 at the root of a scene.
+    int GetDepth() const;
+    /// Levels from this one to its deepest descendant: 1 without children.
+    int GetHeight() const;
     /// Whether this is `other` or below it.
     bool IsChildOf(const Transform& other) const;
     /// Copy the list before doing anything that may change the hierarchy.

@@ -35,6 +35,8 @@ void Container::AddChildAt(Element& child, int index)
         throw std::invalid_argument("An element cannot be put below itself.");
     if (IsBeingDestroyed() || child.IsBeingDestroyed())
         throw std::invalid_argument("The element is being destroyed.");
+    // Before anything changes: the transforms refuse a chain deeper than the walks through it can go.
+    child.GetTransform().CheckParent(&GetTransform());
 
     if (Container* former = child.GetParent())
         former->Unlink(child);

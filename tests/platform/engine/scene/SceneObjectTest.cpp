@@ -74,6 +74,40 @@ TEST_F(Hierarchy, AChildFollowsItsParentAndKeepsItsPlaceWhenMoved)
     EXPECT_THAT(child.GetLocalScale(), IsNearPoint(Vector3(2)));
 }
 
+TEST_F(Hierarchy, NothingNestsDeeperThanTheLimitAndARefusalChangesNothing)
+{
+    std::vector<Transform*> chain{&SceneObject::Create("0").GetTransform()};
+    while (static_cast<int>(chain.size()) < Transform::MaxDepth)
+        chain.push_back(&SceneObject::Create(std::to_string(chain.size()), chain.back()).GetTransform());
+    Transform& deepest = *chain.back();
+    EXPECT_EQ(deepest.GetDepth(), Transform::MaxDepth);
+    EXPECT_EQ(chain[0]->GetHeight(), Transform::MaxDepth);
+    EXPECT_TRUE(deepest.IsChildOf(*chain[0]));
+
+    Transform& pair = SceneObject::Create("Pair").GetTransform();
+    SceneObject::Create("Below", &pair);
+    const int objectsBefore = Object::GetLiveCount();
+    EXPECT_THROW(SceneObject::Create("TooDeep", &deepest), std::invalid_argument);
+    EXPECT_THROW(pair.SetParent(chain[Transform::MaxDepth - 2]), std::invalid_argument);
+    EXPECT_THROW(Instantiate(pair.GetSceneObject(), &deepest), std::invalid_argument);
+    EXPECT_THROW(Instantiate(chain[1]->GetSceneObject(), pair.GetChildren()[0]), std::invalid_argument);
+    EXPECT_EQ(Object::GetLiveCount(), objectsBefore);
+    EXPECT_EQ(pair.GetParent(), nullptr);
+
+    pair.SetParent(chain[Transform::MaxDepth - 3]);
+    EXPECT_EQ(pair.GetChildren()[0]->GetDepth(), Transform::MaxDepth);
+    EXPECT_EQ(Instantiate(chain[2]->GetSceneObject(), chain[0]).GetTransform().GetHeight(), Transform::MaxDepth - 2);
+
+    // A path is walked step by step, however long.
+    std::string path;
+    for (int step = 0; step < 200000; ++step)
+        path += "./";
+    EXPECT_EQ(deepest.Find(path + "."), &deepest);
+    EXPECT_EQ(deepest.Find(path + ".."), chain[Transform::MaxDepth - 2]);
+    EXPECT_EQ(chain[0]->Find("1/2/3"), chain[3]);
+    EXPECT_EQ(chain[0]->Find("1/x/3"), nullptr);
+}
+
 TEST_F(Hierarchy, UnloadingASceneSparesWhatIsKeptAndIdsAreNotReused)
 {
     Scenes::SetActive(Scenes::Create("Assets/Level.scene"));
