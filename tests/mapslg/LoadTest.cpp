@@ -187,7 +187,12 @@ TEST_F(MapSlgLoad, AResetAfterTheDataHasComeEndsTheLoadWithoutAnAnswer)
 
 TEST_F(MapSlgLoad, AShowAnswersOnlyTheLatestRequestAndAZoomIntoAnotherLevelDropsIt)
 {
+    std::filesystem::remove(AppDir / "Resources/Scene/Realm/Floor/Lod0/Realm_Floor_Lod0_0.png");
     ASSERT_EQ(Load(-5, 100), std::nullopt);
+    // A slice that fails is blank, and does not fail the load.
+    EXPECT_TRUE(Console.Contains("[Trunel] Load Lod0 0 Floor Slice Error: "));
+    EXPECT_EQ(Engine::SceneObject::Find("/MapStage/Floor/Lod0/Slice_Lod0_0"), nullptr);
+    EXPECT_NE(Engine::SceneObject::Find("/MapStage/Floor/Lod0/Slice_Lod0_1"), nullptr);
     // The camera starts at the origin, held inside the map: LOD 0 sees 4 units up and 8 across.
     EXPECT_EQ(Engine::Camera::GetMain()->GetTransform().GetPosition(), Vector3(8, 4, -10));
     Heard.clear();
