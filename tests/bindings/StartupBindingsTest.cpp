@@ -72,6 +72,22 @@ TEST_F(Localization, ASwitchFromInsideAnAnswerHasTheLastWord)
     EXPECT_EQ(Greeting(), ":");
 }
 
+TEST_F(Localization, EngineUtilSwitchesThroughTheComponentAndReadsItsRegion)
+{
+    Run(R"(
+        local Util = Trunel.EngineUtil
+        expect(Util.GetRegion(), "")
+        Util.SetLocalization("fr", answer)
+        Util.SetLocalization("de")
+    )");
+    Resources.Settle();
+    Run(R"(
+        expect(Trunel.EngineUtil.GetRegion(), "fr")
+        expect(heard, { { "event", false, "de" }, { "answer", true, "fr" }, { "event", true, "fr" } })
+    )");
+    EXPECT_EQ(Greeting(), "fr:Salut");
+}
+
 struct LocalizedStart : Localization {
     LocalizedStart() : Localization("fr") {}
 };
