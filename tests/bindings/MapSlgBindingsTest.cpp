@@ -142,5 +142,45 @@ TEST_F(WorldMap, AScriptLoadsZoomsAndShows)
     Run(R"(expect(heard, { "mine 0 x", "shown 0 x" }))");
 }
 
+TEST_F(WorldMap, TheComponentHasTheSameSurfaceWithItsShortFormsAndItsStageNames)
+{
+    Run(R"(
+        map, heard = Trunel.GameEntry.GetComponent("MapSlgComponent"), {}
+        function hear(...) table.insert(heard, table.concat({ ... }, " ")) end
+        expect(Trunel.MapSlgComponent.FloorSceneObjectName, "Floor")
+        expect(Trunel.MapSlgComponent.CitySceneObjectName, "City")
+        Trunel.MapSlgComponent.DecorateSceneObjectName = "Props"
+        expect(Trunel.MapSlgComponent.DecorateSceneObjectName, "Props")
+        expect(map:GetShowLod(), -1)
+        expect({ map:GetCameraViewRect() }, { 0, 0, 0, 0 })
+        function onLoaded(scene, width, height, x, y, gridWidth, gridHeight, duration, userData)
+            hear("loaded", width, height, gridWidth, gridHeight, tostring(userData))
+        end
+        map.LoadMapSlgSuccess:Add(onLoaded)
+        map:LoadMapSlg(0, 10, 10))");
+    ASSERT_TRUE(StepUntil([&] { return Map.GetShowLod() == 0; }));
+    Resources.Settle();
+    Run(R"(
+        expect(heard, { "loaded 64.0 64.0 64 64 nil" })
+        map.LoadMapSlgSuccess:Remove(onLoaded)
+        expect(map:GetGridUnitSize(), 1)
+        expect({ map:GetGridPosByPos(10.5, 64) }, { -1, -1 })
+        expect({ map:GetPosByGridPos(10, 20) }, { 10.5, 20.5 })
+        map.ShowMapSlgLodComplete:Add(function(_, lod, userData) hear("shown", lod, tostring(userData)) end)
+        map:ShowLod(1)
+        map:SetCameraGridPos(40, 40)
+        map:MoveCameraDeltaPos(2, 0)
+        map:ChangeCameraDeltaOrthSize(-1)
+        expect(map:ResetMapSlg(), true)
+        expect(map:GetShowLod(), -1)
+        map:LoadMapSlg(0, 1, 1, Trunel.LoadMapSlgCallbacks(function(...) hear("mine", select(9, ...)) end, nil), "x"))");
+    Resources.Settle();
+    ASSERT_TRUE(StepUntil([&] { return Map.GetShowLod() == 0; }));
+    Resources.Settle();
+    Run(R"(expect(heard, { "loaded 64.0 64.0 64 64 nil", "mine x" }))");
+    EXPECT_EQ(MapSlgStageNames::Get().DecorateSceneObjectName, "Props");
+    MapSlgStageNames::Get().DecorateSceneObjectName = "Decorate";
+}
+
 } // namespace
 } // namespace Trunel::Testing
