@@ -1,4 +1,5 @@
 #include "platform/engine/render/MeshRenderer.h"
+#include "platform/engine/scene/Fields.h"
 #include "support/TestMapSlg.h"
 
 #include <fmt/format.h>
@@ -250,6 +251,30 @@ TEST_F(MapSlgLoad, AHandlerMayShowALevelOrResetTheMapFromInsideTheAnswer)
     Resources.Settle();
     EXPECT_EQ(Map.GetShowLod(), -1);
     ExpectNothingLeft();
+}
+
+TEST_F(MapSlgLoad, TheSettingsSetTheMarginAroundTheViewAndWhenIdleSlicesAreGivenBack)
+{
+    Engine::Fields::Load(Map, ValueMap{{"LoadExpandFloorSliceNum", 0},
+                                       {"CheckRecycleFloorSliceIntervalSec", 1},
+                                       {"RecycleFloorSliceIdleSec", 2}});
+    // Level 0 sees 16 by 8 units from the corner, and its slices are 8 units wide.
+    ASSERT_EQ(Load(0, 0), std::nullopt);
+    Resources.Settle();
+    const auto isHeld = [&](int lod, int idx) { return Resources.Held().contains(SlicePath(lod, idx)); };
+    EXPECT_TRUE(isHeld(0, 0) && isHeld(0, 2) && isHeld(0, 8 + 2));
+    EXPECT_FALSE(isHeld(0, 3) || isHeld(0, 16));
+    // The other levels have the same rectangle ready.
+    EXPECT_TRUE(isHeld(1, 0) && isHeld(2, 0));
+    EXPECT_FALSE(isHeld(1, 2));
+
+    Map.SetCameraGridPos(63, 63);
+    Resources.Settle();
+    Step(15, 0.1F);
+    EXPECT_TRUE(isHeld(0, 0));
+    Step(20, 0.1F);
+    EXPECT_FALSE(isHeld(0, 0));
+    EXPECT_TRUE(isHeld(0, 63));
 }
 
 } // namespace
