@@ -275,6 +275,16 @@ TEST_F(MapSlgLoad, TheSettingsSetTheMarginAroundTheViewAndWhenIdleSlicesAreGiven
     Step(20, 0.1F);
     EXPECT_FALSE(isHeld(0, 0));
     EXPECT_TRUE(isHeld(0, 63));
+
+    // A texture that came for a hidden level is shown as soon as its level is.
+    const std::string slice = "/MapStage/Floor/Lod1/Slice_Lod1_15";
+    EXPECT_TRUE(isHeld(1, 15));
+    EXPECT_EQ(Floor(1).GetChildren().size(), 0U);
+    Map.ShowLod(1);
+    EXPECT_NE(Engine::SceneObject::Find(slice), nullptr);
+    // What a change of level hides is not idle.
+    Step(40, 0.1F);
+    EXPECT_TRUE(isHeld(0, 63));
 }
 
 } // namespace
