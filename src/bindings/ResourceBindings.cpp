@@ -48,9 +48,9 @@ void BindResourceComponent(Lua::Module& module)
     module.Class<Self, QoComponentBase>("ResourceComponent")
         .Constant("DefaultPriority", Self::DefaultPriority)
         .Method("InitResources", &Self::InitResources)
-        .Method("LoadAsset", &Self::LoadAsset)
         .Method("LoadAsset", [](Self& self, Name name, int priority,
                                 UserData data) { self.LoadAsset(name, priority, nullptr, {}, data); })
+        .Method("LoadAsset", &Self::LoadAsset)
         .Method("LoadAsset", [](Self& self, Name name,
                                 UserData data) { self.LoadAsset(name, Self::DefaultPriority, nullptr, {}, data); })
         .Method("LoadAssetFromLua", &LoadAssetFromLua)

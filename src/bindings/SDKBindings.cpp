@@ -85,15 +85,6 @@ void BindMorva(Lua::Module& module)
         .Event("MorvaSDKBindPhoneResult", &MorvaSDK::MorvaSDKBindPhoneResult);
 }
 
-/// Goes by the count of arguments. As overloads, `ShowAd(codeID, nil)` would be taken for `ShowAd(extra)`.
-void ShowWbAd(WbADSDK& sdk, Text first, const Lua::Rest& rest)
-{
-    if (rest.Values.empty())
-        sdk.ShowAd(first);
-    else
-        sdk.ShowAd(first, ToNullableString(rest.Values.front()));
-}
-
 void BindWbAD(Lua::Module& module)
 {
     using Load = WbADSDKLoadAdState;
@@ -120,7 +111,8 @@ void BindWbAD(Lua::Module& module)
     module.Class<WbADSDK>("WbADSDK")
         .Method("InitWbADSDK", Lua::Select<>(&WbADSDK::InitWbADSDK))
         .Method("InitWbADSDK", Lua::Select<Text, bool>(&WbADSDK::InitWbADSDK))
-        .Method("ShowAd", &ShowWbAd)
+        .Method("ShowAd", Lua::Select<Text>(&WbADSDK::ShowAd))
+        .Method("ShowAd", Lua::Select<Text, Text>(&WbADSDK::ShowAd))
         .Event("WbADSDKInitResult", &WbADSDK::WbADSDKInitResult)
         .Event("WbADSDKLoadAdState", &WbADSDK::WbADSDKLoadAdState)
         .Event("WbADSDKVedioAdState", &WbADSDK::WbADSDKVedioAdState);

@@ -32,13 +32,14 @@ TEST_F(ResourceBindingsTest, EveryFormOfLoadAssetHandsItsUserDataToTheEvents)
            resources:LoadAsset(story, {id = 1})
            resources:LoadAsset(story, 5, 6)
            resources:LoadAsset(story, 5, Engine.TextAsset, nil, "typed")
+           resources:LoadAsset(story, 5, Engine.SceneObject)
            resources:LoadAssetFromLua(story, 5, nil)
            resources:LoadAssetFromLua(story, 7)
            resources:LoadAssetFromLua(story, 5, 8))");
     Resources.Settle();
     Run(R"(expect(heard, {{"Once"}, {"Once"}, {"Once", {id = 1}}, {"Once", 6}, {"Once", "typed"},
-                          {"Once"}, {"lua"}, {"Once", 7}, {"lua"}, {"Once", 8}, {"lua"}})
-           expect(resources:GetAllAssetRefCnts(), {[story] = 8})
+                          {"Once", Engine.SceneObject}, {"Once"}, {"lua"}, {"Once", 7}, {"lua"}, {"Once", 8}, {"lua"}})
+           expect(resources:GetAllAssetRefCnts(), {[story] = 9})
            expect(resources:GetAllAssetArchiveRefCnts(), {}))");
 }
 

@@ -57,13 +57,12 @@ int FindFirstDefault(const Overload& overload)
     return CountParameters(overload) - static_cast<int>(overload.Defaults.size()) + 1;
 }
 
-bool Accepts(lua_State* lua, const Overload& overload)
+/// Whether the overload takes the arguments up to `top`; those past it are nil and ignored.
+bool Accepts(lua_State* lua, const Overload& overload, int top)
 {
     const int count = CountParameters(overload);
-    for (int index = lua_gettop(lua); index > count && !overload.Type->IsVariadic; --index) {
-        if (!lua_isnil(lua, index))
-            return false;
-    }
+    if (top > count && !overload.Type->IsVariadic)
+        return false;
     for (int index = 1; index <= count; ++index) {
         const bool isDefaulted = index >= FindFirstDefault(overload) && lua_isnoneornil(lua, index);
         if (!isDefaulted && !overload.Type->Parameters[index - 1](lua, index))
@@ -72,11 +71,20 @@ bool Accepts(lua_State* lua, const Overload& overload)
     return true;
 }
 
+/// The first overload that takes the most of the arguments: trailing nils are ignored only as far as needed, so an
+/// explicit nil reaches the form that has a parameter for it (`ShowAd(codeID, nil)`, not `ShowAd(extra)`).
 const Overload& Choose(lua_State* lua, const MemberInfo& member)
 {
-    for (const Overload& overload : member.Overloads) {
-        if (member.Overloads.size() == 1 || Accepts(lua, overload))
-            return overload;
+    if (member.Overloads.size() == 1)
+        return member.Overloads.front();
+    int lowest = lua_gettop(lua);
+    while (lowest > 0 && lua_isnil(lua, lowest))
+        --lowest;
+    for (int top = lua_gettop(lua); top >= lowest; --top) {
+        for (const Overload& overload : member.Overloads) {
+            if (Accepts(lua, overload, top))
+                return overload;
+        }
     }
     std::vector<std::string> types;
     for (int index = 1; index <= lua_gettop(lua); ++index)

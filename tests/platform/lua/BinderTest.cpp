@@ -75,6 +75,8 @@ void BindEchoes(Module& module)
         .Function("Kind", [](const Square&) { return "Square"; })
         .Function("Kind", [](Shape*) { return "Shape or nil"; })
         .Function("Kind", [](const std::string&, int a, bool b) { return std::tuple(a, b); }, {5, true})
+        .Function("Pick", [](const NullableString&) { return "one"; })
+        .Function("Pick", [](const NullableString&, const NullableString&) { return "two"; })
         .Function("Throw", [] { throw std::runtime_error("from C++"); })
         .Function("ThrowOdd", [] { throw 7; })
         .Function("Apply", [](const std::function<void()>& function) { function(); });
@@ -186,6 +188,16 @@ TEST_F(Binder, TheFirstOverloadThatFitsIsCalled)
         {"T.Echo.Kind('1')", "5 true"},
         {"T.Echo.Kind('1', nil, false)", "5 false"},
         {"T.Square(2):Scale(3), T.Square(2):Scale(3, 0.5)", "6.0 3.0"},
+    });
+}
+
+TEST_F(Binder, AnExplicitNilChoosesTheOverloadThatHasAParameterForIt)
+{
+    ExpectAll({
+        {"T.Echo.Pick('a'), T.Echo.Pick(nil), T.Echo.Pick()", "one one one"},
+        {"T.Echo.Pick('a', nil), T.Echo.Pick(nil, nil), T.Echo.Pick('a', 'b')", "two two two"},
+        {"T.Echo.Pick('a', nil, nil), T.Echo.Pick('a', 'b', nil)", "two two"},
+        {"T.Echo.Pick('a', 'b', 'c')", "chunk:1: Echo.Pick: no overload takes (string, string, string)"},
     });
 }
 
