@@ -61,3 +61,18 @@ function(trunel_bench name)
     target_link_libraries(bench_${name} PRIVATE trunel_bench_support trunel_test_support ${ARGN})
     set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench/bin)
 endfunction()
+
+# trunel_name_program(<test> <macro> <program>) gives the test the path of a program to start, as a macro. When
+# cross-compiling that is a script that starts it in the emulator, since the host cannot run it directly.
+function(trunel_name_program test macro program)
+    set(path $<TARGET_FILE:${program}>)
+    if(CMAKE_CROSSCOMPILING)
+        list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+        set(script ${CMAKE_CURRENT_BINARY_DIR}/${program}.sh)
+        file(GENERATE OUTPUT ${script} CONTENT "#!/bin/sh\nexec ${emulator} ${path} \"$@\"\n"
+            FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+        set(path ${script})
+    endif()
+    add_dependencies(${test} ${program})
+    target_compile_definitions(${test} PRIVATE ${macro}="${path}")
+endfunction()

@@ -49,11 +49,14 @@ std::string TcpPeer::Receive(std::size_t size) const
 
 bool TcpPeer::HasSentAll() const
 {
-    int unsent = 0;
+    // SIOCOUTQ counts what the client has not acknowledged yet. qemu-user passes it on, and not SIOCOUTQNSD; a query
+    // that fails must not pass for an empty queue.
+    int unacknowledged = 0;
     tcp_info info{};
     socklen_t size = sizeof info;
     getsockopt(m_Socket, IPPROTO_TCP, TCP_INFO, &info, &size);
-    return info.tcpi_state != TCP_ESTABLISHED || ioctl(m_Socket, SIOCOUTQNSD, &unsent) != 0 || unsent == 0;
+    return info.tcpi_state != TCP_ESTABLISHED ||
+           (ioctl(m_Socket, SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0);
 }
 
 void TcpPeer::Close()

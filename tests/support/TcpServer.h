@@ -20,7 +20,7 @@ public:
     std::size_t TrySend(std::string_view bytes) const;
     /// Waits for `size` bytes. Gives fewer when the connection ends first.
     std::string Receive(std::size_t size) const;
-    /// False while some of what was sent waits for the client to make room.
+    /// False until the client's system has taken all that was sent.
     bool HasSentAll() const;
 
     void Close();
