@@ -177,7 +177,11 @@ TEST_F(WorldMap, TheComponentHasTheSameSurfaceWithItsShortFormsAndItsStageNames)
     Resources.Settle();
     ASSERT_TRUE(StepUntil([&] { return Map.GetShowLod() == 0; }));
     Resources.Settle();
-    Run(R"(expect(heard, { "loaded 64.0 64.0 64 64 nil", "mine x" }))");
+    Run(R"(
+        expect(heard, { "loaded 64.0 64.0 64 64 nil", "mine x" })
+        expect(Trunel.MapSlgUtil.ResetMapSlg(), nil)
+        Trunel.MapSlgUtil.LoadMapSlg(2, 3, 4))");
+    ASSERT_TRUE(StepUntil([&] { return Map.GetShowLod() == 2; }));
     EXPECT_EQ(MapSlgStageNames::Get().DecorateSceneObjectName, "Props");
     MapSlgStageNames::Get().DecorateSceneObjectName = "Decorate";
 }
