@@ -104,6 +104,12 @@ TEST_F(UIBindingsTest, AChainOfElementsWithoutEndIsRefusedAndLeftAsItWas)
         expect({loose.Parent, last.ChildCount}, {nil, 0})
         last.Parent:AddChild(loose)
         expect(loose.Parent, last.Parent)
+
+        local top = Engine.SceneObject("Model")
+        local bottom = top
+        for _ = 2, 255 do bottom = Engine.SceneObject("Part", bottom.Transform) end
+        expectError("Scene objects nest", function() holder:SetGraphSceneObject(top) end)
+        expect(top.Transform.Parent, nil)
     )");
 }
 

@@ -40,6 +40,8 @@ void Unconstrain(Engine::Constraint* constraint)
 SceneObject& HierarchyHelpers::Instantiate(const SceneObject& original, Transform* parent, Vector3 localPosition,
                                            Quaternion localRotation)
 {
+    // Refused before the clone exists, so that a refusal leaves nothing behind.
+    Transform::CheckRoomBelow(parent, original.GetTransform().GetHeight());
     SceneObject& clone = Engine::Instantiate(original);
     PlaceUnder(clone.GetTransform(), parent, localPosition, localRotation);
     return clone;

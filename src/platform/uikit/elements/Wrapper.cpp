@@ -17,6 +17,8 @@ void Wrapper::SetTarget(Engine::SceneObject* target)
         return;
     if (target && GetTransform().IsChildOf(target->GetTransform()))
         throw std::invalid_argument("A wrapper cannot host what it is a part of.");
+    if (target)
+        target->GetTransform().CheckParent(&GetTransform());
     Fade(1);
     m_Materials.clear();
     m_Target = target;
