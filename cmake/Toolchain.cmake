@@ -11,6 +11,9 @@ add_compile_options(-ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # GCC 12 reports these inside std::string and std::variant once it optimises (GCC bugs 105329 and 80635).
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+else()
+    # Clang reports libstdc++'s own stable_sort for calling the deprecated get_temporary_buffer.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(TRUNEL_SANITIZE)
