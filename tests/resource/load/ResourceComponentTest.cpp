@@ -169,7 +169,20 @@ TEST_P(BothModesTest, TheWarningIsRaisedWhenTheOpenPathsCrossTheThreshold)
     Component().LoadAsset(C);
     Component().LoadAsset(Knight);
     Resources->Settle();
-    EXPECT_THAT(warnings, ElementsAre("enter 3", "leave 2"));
+    EXPECT_THAT(std::exchange(warnings, {}), ElementsAre("enter 3", "leave 2"));
+
+    // A threshold of 0 checks nothing and keeps the flag, so the next threshold finds the warning still on.
+    const std::string d = AssetAt("d.txt");
+    const std::string e = AssetAt("e.txt");
+    Resources->Write(d, "d");
+    Resources->Write(e, "e");
+    Component().SetWarningLoadAssetCount(1);
+    Component().LoadAsset(d);
+    Component().SetWarningLoadAssetCount(0);
+    Component().LoadAsset(e);
+    Component().SetWarningLoadAssetCount(5);
+    Component().LoadAsset(d);
+    EXPECT_THAT(warnings, ElementsAre("enter 1", "leave 2"));
 }
 
 TEST_P(BothModesTest, ACallbackMayThrowOrStartTheComponentAfreshOrDestroyIt)
