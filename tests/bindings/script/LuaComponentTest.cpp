@@ -1,6 +1,6 @@
+#include "bindings/script/LuaHostFixture.h"
 #include "platform/engine/core/Console.h"
 #include "platform/engine/core/Time.h"
-#include "script/LuaHostFixture.h"
 
 namespace Trunel {
 namespace {

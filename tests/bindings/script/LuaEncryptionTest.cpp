@@ -1,5 +1,5 @@
+#include "bindings/script/LuaHostFixture.h"
 #include "platform/lua/ChunkCipher.h"
-#include "script/LuaHostFixture.h"
 
 namespace Trunel {
 namespace {
