@@ -44,11 +44,21 @@ function(trunel_library name)
     target_link_libraries(trunel_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
+# The support of a test or benchmark of the platform layer stands on the engine alone, like the layer itself.
+function(trunel_test_support_of variable)
+    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/platform(/|$)")
+        set(${variable} trunel_test_platform PARENT_SCOPE)
+    else()
+        set(${variable} trunel_test_support PARENT_SCOPE)
+    endif()
+endfunction()
+
 # trunel_tests(<name> <library>...) makes the program test_<name> of this folder's tests.
 function(trunel_tests name)
     add_executable(test_${name})
     trunel_add_sources(test_${name} ON)
-    target_link_libraries(test_${name} PRIVATE trunel_test_support GTest::gmock_main ${ARGN})
+    trunel_test_support_of(support)
+    target_link_libraries(test_${name} PRIVATE ${support} GTest::gmock_main ${ARGN})
     set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
     gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
         NO_PRETTY_VALUES PROPERTIES TIMEOUT 180)
@@ -58,7 +68,8 @@ endfunction()
 function(trunel_bench name)
     add_executable(bench_${name})
     trunel_add_sources(bench_${name} ON)
-    target_link_libraries(bench_${name} PRIVATE trunel_bench_support trunel_test_support ${ARGN})
+    trunel_test_support_of(support)
+    target_link_libraries(bench_${name} PRIVATE trunel_bench_support ${support} ${ARGN})
     set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench/bin)
 endfunction()
 

@@ -2,14 +2,14 @@
 #include "platform/engine/render/Graphics.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "support/Bench.h"
-#include "support/TestEngine.h"
+#include "support/TestHost.h"
 
 namespace Trunel::Bench {
 
 void Run()
 {
     using namespace Engine;
-    Testing::TestEngine engine;
+    Testing::TestHost engine;
     auto& camera = engine.Add<Camera>();
     camera.SetOrthographic(true);
     camera.SetClearing(false);

@@ -3,7 +3,7 @@
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TransformTweens.h"
 #include "support/Near.h"
-#include "support/TestEngine.h"
+#include "support/TestHost.h"
 
 #include <gmock/gmock.h>
 
@@ -14,7 +14,7 @@ using Engine::FloatCurve;
 using testing::ElementsAre;
 using Testing::Near;
 
-struct TweenTest : testing::Test, Testing::TestEngine {
+struct TweenTest : testing::Test, Testing::TestHost {
     void Pass(float seconds) { Step(1, seconds); }
     float X() const { return Body.GetLocalPosition().x; }
 

@@ -3,7 +3,7 @@
 #include "platform/engine/render/Graphics.h"
 #include "platform/uikit/elements/Container.h"
 #include "platform/uikit/elements/ElementFactory.h"
-#include "support/TestEngine.h"
+#include "support/TestHost.h"
 #include "support/UiPackages.h"
 
 #include <fmt/format.h>
@@ -11,9 +11,9 @@
 
 namespace Trunel::UiKit {
 
-class StageFixture : public testing::Test, public Testing::TestEngine {
+class StageFixture : public testing::Test, public Testing::TestHost {
 protected:
-    StageFixture() : TestEngine({.ScreenSize = {200, 100}}) {}
+    StageFixture() : TestHost({.ScreenSize = {200, 100}}) {}
 
     /// Puts the component "Ui/Main" on the stage. `fields` are its own, and `others` any further components.
     static Container& Show(std::string_view fields, std::string_view others = {})

@@ -1,7 +1,7 @@
 #include "platform/uikit/Translation.h"
 
 #include "platform/base/FormatError.h"
-#include "support/TestEngine.h"
+#include "support/TestHost.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +12,7 @@ using testing::Pointee;
 
 TEST(Translation, ASourceReplacesTheLastUnlessItIsMalformed)
 {
-    const Testing::TestEngine engine;
+    const Testing::TestHost engine;
     Translation::SetStringSource(
         R"(<strings><string name="a">开始 &amp; go</string><string name="b"> </string></strings>)");
     EXPECT_THAT(Translation::Find("a"), Pointee(std::string("开始 & go")));

@@ -1,6 +1,6 @@
 #include "platform/base/ScopeExit.h"
 #include "platform/engine/app/Application.h"
-#include "support/TestEngine.h"
+#include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 TEST(OpenUrlTest, TheHandlerGetsTheUrlAsOneArgumentAndNeverAsAnOption)
 {
-    Testing::TestEngine engine;
+    Testing::TestHost engine;
     const Testing::TempDir& bin = engine.DataDir;
     bin.Write("xdg-open", "#!/bin/sh\nprintf '[%s]' \"$@\" >> \"$0.log\"\n");
     bin.Write("xdg-open.log", "");

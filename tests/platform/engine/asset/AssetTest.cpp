@@ -7,7 +7,7 @@
 #include "platform/engine/scene/Behaviour.h"
 #include "platform/engine/scene/ComponentTypes.h"
 #include "platform/engine/scene/Scene.h"
-#include "support/TestEngine.h"
+#include "support/TestHost.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -26,7 +26,7 @@ public:
     std::shared_ptr<Asset> Uses;
 };
 
-class AssetTest : public testing::Test, public Testing::TestEngine {
+class AssetTest : public testing::Test, public Testing::TestHost {
 protected:
     using Files = std::map<std::string, std::string>;
 

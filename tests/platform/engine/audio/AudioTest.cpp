@@ -2,7 +2,7 @@
 #include "platform/engine/asset/BuiltInResources.h"
 #include "platform/engine/audio/AudioMixer.h"
 #include "platform/engine/audio/AudioSource.h"
-#include "support/TestEngine.h"
+#include "support/TestHost.h"
 
 #include <gmock/gmock.h>
 
@@ -13,7 +13,7 @@ namespace {
 
 using testing::ElementsAre;
 
-struct AudioTest : testing::Test, Testing::TestEngine {
+struct AudioTest : testing::Test, Testing::TestHost {
     AudioTest() { AudioSettings::Reset({.Speakers = SpeakerMode::Mono, .SampleRate = 8}); }
 
     AudioSource& AddSource(std::vector<float> values, int rate = 8)
@@ -109,8 +109,8 @@ TEST_F(AudioTest, LoadsAWavFileAndRefusesABrokenOne)
 }
 
 /// SDL's "disk" driver plays into a file.
-struct AudioDeviceTest : testing::Test, Testing::TestEngine {
-    AudioDeviceTest() : TestEngine({.Headless = false}) { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+struct AudioDeviceTest : testing::Test, Testing::TestHost {
+    AudioDeviceTest() : TestHost({.Headless = false}) { setenv("SDL_VIDEODRIVER", "dummy", 1); }
     ~AudioDeviceTest() override
     {
         Quit();

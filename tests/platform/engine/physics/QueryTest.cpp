@@ -1,7 +1,7 @@
 #include "platform/engine/physics/Colliders.h"
 #include "platform/engine/physics/Physics.h"
 #include "support/Near.h"
-#include "support/TestEngine.h"
+#include "support/TestHost.h"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 using Testing::Near;
 
-struct PhysicsQueryTest : testing::Test, Testing::TestEngine {
+struct PhysicsQueryTest : testing::Test, Testing::TestHost {
     /// A collider, and the distance from its surface worked out from its settings alone.
     struct Subject {
         Collider& Shape;

@@ -1,6 +1,6 @@
 #include "platform/engine/physics/Colliders.h"
 #include "platform/engine/physics/Rigidbody.h"
-#include "support/TestEngine.h"
+#include "support/TestHost.h"
 
 #include <gmock/gmock.h>
 
@@ -22,7 +22,7 @@ struct TouchListener : Behaviour {
     void OnContactEnd(Collider& other) override { Hear("parts from", other); }
 };
 
-struct TouchTest : testing::Test, Testing::TestEngine {
+struct TouchTest : testing::Test, Testing::TestHost {
     SceneObject& AddListener(const std::string& name)
     {
         SceneObject& object = SceneObject::Create(name);

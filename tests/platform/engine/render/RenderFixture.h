@@ -6,16 +6,16 @@
 #include "platform/engine/render/Graphics.h"
 #include "platform/engine/render/SpriteRenderer.h"
 #include "support/Pixels.h"
-#include "support/TestEngine.h"
+#include "support/TestHost.h"
 
 #include <gmock/gmock.h>
 
 namespace Trunel::Testing {
 
 /// A screen of 80 x 60 and a camera that shows one world unit as one pixel, with the origin at the bottom left.
-class RenderFixture : public testing::Test, public TestEngine {
+class RenderFixture : public testing::Test, public TestHost {
 protected:
-    RenderFixture() : TestEngine({.ScreenSize{80, 60}})
+    RenderFixture() : TestHost({.ScreenSize{80, 60}})
     {
         View.SetOrthographic(true);
         View.SetOrthographicSize(30);

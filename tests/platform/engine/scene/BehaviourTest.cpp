@@ -3,7 +3,7 @@
 #include "platform/engine/core/Tasks.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/scene/Scene.h"
-#include "support/TestEngine.h"
+#include "support/TestHost.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@ private:
     Listener m_Listener;
 };
 
-struct FrameLoop : testing::Test, Testing::TestEngine {
+struct FrameLoop : testing::Test, Testing::TestHost {
     ~FrameLoop() override { Quit(); }
 
     std::string Trace;

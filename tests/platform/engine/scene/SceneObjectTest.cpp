@@ -4,7 +4,7 @@
 #include "platform/engine/scene/ComponentTypes.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/Scene.h"
-#include "support/TestEngine.h"
+#include "support/TestHost.h"
 
 #include <gmock/gmock.h>
 
@@ -40,7 +40,7 @@ struct Turret final : Behaviour {
     std::shared_ptr<TextAsset> Manual;
 };
 
-struct Hierarchy : testing::Test, Testing::TestEngine {
+struct Hierarchy : testing::Test, Testing::TestHost {
     static std::vector<SceneObject*> Build(std::string_view json)
     {
         ComponentTypes::Register<Turret>();
