@@ -1,3 +1,4 @@
+#include "platform/engine/core/Tasks.h"
 #include "platform/engine/render/MeshRenderer.h"
 #include "platform/engine/scene/Fields.h"
 #include "support/TestMapSlg.h"
@@ -285,6 +286,26 @@ TEST_F(MapSlgLoad, TheSettingsSetTheMarginAroundTheViewAndWhenIdleSlicesAreGiven
     // What a change of level hides is not idle.
     Step(40, 0.1F);
     EXPECT_TRUE(isHeld(0, 63));
+}
+
+TEST_F(MapSlgLoad, DestroyingTheComponentInAnyStepGivesEverythingBackAndAnswersNobody)
+{
+    const std::function<bool()> steps[] = {
+        [] { return Engine::Tasks::GetPendingCount() > 0; },
+        [&] { return Console.Contains("[Trunel] Start Load Floor Slice Template!"); },
+        [&] { return Console.Contains("[Trunel] Start Bind MapSlg Camera!"); },
+    };
+    MapSlgComponent* map = &Map;
+    for (const auto& hasReached : steps) {
+        Console.Clear();
+        map->LoadMapSlg(0, 10, 10, Recording("caller"));
+        ASSERT_TRUE(StepUntil(hasReached));
+        ASSERT_THAT(Heard, IsEmpty());
+        Engine::DestroyImmediate(map);
+        ExpectNothingLeft();
+        EXPECT_THAT(Heard, IsEmpty());
+        map = &Add<MapSlgComponent>();
+    }
 }
 
 } // namespace
