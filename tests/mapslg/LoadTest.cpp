@@ -308,5 +308,31 @@ TEST_F(MapSlgLoad, DestroyingTheComponentInAnyStepGivesEverythingBackAndAnswersN
     }
 }
 
+TEST_F(MapSlgLoad, ScriptsSeeTheOldMapUntilTheNewOneHasBeenRead)
+{
+    ASSERT_EQ(Load(10, 10), std::nullopt);
+    constexpr std::string_view Isle = "Isle";
+    const std::string isleScene = MapAssetPaths::GetRuntimeSceneAssetPath(Isle);
+    Resources.Write(isleScene, "{}");
+    Resources.Write(MapAssetPaths::GetDataAssetPath(Isle, MapSlgDataSerializer::Kind), MakeData(32).Text());
+    Resources.Write(MapAssetPaths::GetFloorSliceTemplateAssetPath(Isle),
+                    ReadText(AppDir / "Resources/Scene/Realm/Floor/Realm_Floor.template"));
+    Resources.Scenes().LoadScene(isleScene);
+    ASSERT_TRUE(StepUntil([&] { return Resources.Scenes().IsSceneLoaded(isleScene); }));
+
+    Heard.clear();
+    Map.LoadMapSlg(0, 1, 1, Recording("isle"));
+    // The new map is half the size of the old one.
+    ASSERT_TRUE(StepUntil([&] {
+        const bool isRead = Console.Contains("[Trunel] Unserialize MapSlg Data Done: Isle");
+        EXPECT_EQ(Map.GetGridPosByPos(40, 40), isRead ? std::tuple(-1, -1) : std::tuple(40, 40));
+        return !Heard.empty();
+    }));
+    EXPECT_THAT(Heard.at(0), ::testing::StartsWith("isle: " + isleScene + " 32 32 16 16 32 32"));
+    EXPECT_TRUE(Map.ResetMapSlg());
+    Resources.Scenes().UnloadScene(isleScene);
+    ExpectNothingLeft();
+}
+
 } // namespace
 } // namespace Trunel::Testing
