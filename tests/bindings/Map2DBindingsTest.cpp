@@ -69,6 +69,21 @@ TEST_F(Map2DBindings, AScriptLoadsTheMapAndAsksAboutItsGrid)
     )");
 }
 
+TEST_F(Map2DBindings, TheCameraIsBoundInEachOfItsThreeForms)
+{
+    ASSERT_EQ(Load({0, 0}, false), std::nullopt);
+    Run(R"(
+        map.BindMap2DCameraSuccess:Add(function(_, e) log[#log + 1] = tostring(e.UserData) end)
+        local mine = Trunel.BindMap2DCameraCallbacks(function(_, _, data) log[#log + 1] = "mine " .. data end, nil)
+        map:BindCamera(Engine.Camera.Main, mine, "x"))");
+    ASSERT_TRUE(StepUntil([&] { return Eval<int>("#log") == 2; }));
+    Run("map:BindCamera()");
+    ASSERT_TRUE(StepUntil([&] { return Eval<int>("#log") == 3; }));
+    Run("map:BindCamera(Engine.Camera.Main)");
+    ASSERT_TRUE(StepUntil([&] { return Eval<int>("#log") == 4; }));
+    Run(R"(expect(take(), { "mine x", "x", "nil", "nil" }))");
+}
+
 TEST_F(Map2DBindings, WalkersAreDrivenByObjectOrById)
 {
     ASSERT_EQ(Load({0, 0}), std::nullopt);
