@@ -23,4 +23,9 @@ void QualitySettings::SetQualityLevel(int level)
     Host::Service<QualityState>().Level = std::clamp(level, 0, LevelCount - 1);
 }
 
+bool QualitySettings::SmoothsTextures()
+{
+    return GetQualityLevel() > 0;
+}
+
 } // namespace Trunel::Engine

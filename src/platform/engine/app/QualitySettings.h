@@ -10,6 +10,10 @@ public:
     static int GetQualityLevel();
     /// An index outside the levels selects the nearest one.
     static void SetQualityLevel(int level);
+
+    /// Whether textures are sampled as they ask. The lowest level reads every texture by point, one read a pixel in
+    /// place of four.
+    static bool SmoothsTextures();
 };
 
 } // namespace Trunel::Engine

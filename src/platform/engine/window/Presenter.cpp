@@ -1,5 +1,6 @@
 #include "platform/engine/window/Presenter.h"
 
+#include "platform/engine/app/QualitySettings.h"
 #include "platform/engine/render/backend/Rasterizer.h"
 
 namespace Trunel::Engine {
@@ -104,8 +105,8 @@ SDL_Texture* Presenter::GetCopy(const Texture& texture, Channels channels)
             Upload(copy.Native.get(), converted);
         }
     }
-    const SDL_ScaleMode filter =
-        texture.GetFilterMode() == FilterMode::Point ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    const bool isSmooth = texture.GetFilterMode() == FilterMode::Bilinear && QualitySettings::SmoothsTextures();
+    const SDL_ScaleMode filter = isSmooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
     if (SDL_ScaleMode current{}; SDL_GetTextureScaleMode(copy.Native.get(), &current) == 0 && current != filter)
         SDL_SetTextureScaleMode(copy.Native.get(), filter);
     return copy.Native.get();

@@ -1,6 +1,7 @@
 #include "platform/engine/render/Painter.h"
 
 #include "RenderFixture.h"
+#include "platform/engine/app/QualitySettings.h"
 #include "platform/engine/render/Font.h"
 
 #include <glm/ext/matrix_transform.hpp>
@@ -72,6 +73,20 @@ TEST_F(PainterTest, SmoothTexturesAndVertexColoursBlendAcross)
     EXPECT_EQ(image.At(5, 5), Red);
     EXPECT_EQ(image.At(20, 5), (Pixel{128, 128, 0, 255}));
     EXPECT_EQ(image.At(10, 55), (Pixel{50, 50, 50, 255}));
+}
+
+TEST_F(PainterTest, TheLowestQualityLevelSamplesEveryTextureByPoint)
+{
+    Quarters->SetFilterMode(FilterMode::Bilinear);
+    const auto draw = [&](Painter& painter) { painter.DrawQuad({Quarters.get()}, {0.5, 0, 40, 40}); };
+    QualitySettings::SetQualityLevel(0);
+    const Image sharp = Painted(draw);
+    QualitySettings::SetQualityLevel(1);
+    const Image smooth = Painted(draw);
+    EXPECT_EQ(sharp.At(18, 5), Red);
+    EXPECT_EQ(sharp.At(21, 5), Green);
+    EXPECT_NE(smooth.At(18, 5), Red);
+    EXPECT_NE(smooth.At(18, 5), Green);
 }
 
 TEST_F(PainterTest, ClipsNestTurnWithTheirCoordinatesAndEnd)

@@ -1,5 +1,7 @@
 #include "platform/engine/render/backend/Rasterizer.h"
 
+#include "platform/engine/app/QualitySettings.h"
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -252,7 +254,8 @@ void Rasterize(const DrawList& list, Image& target, bool isRedOnly)
             if (image.IsEmpty())
                 continue;
             // A texture that is drawn into itself is read as it was before.
-            sampler.emplace(&image == &target ? snapshot.emplace(image) : image, map->GetFilterMode(), channels);
+            const FilterMode filter = QualitySettings::SmoothsTextures() ? map->GetFilterMode() : FilterMode::Point;
+            sampler.emplace(&image == &target ? snapshot.emplace(image) : image, filter, channels);
         }
         for (auto vertices = list.GetVertices(batch); !vertices.empty(); vertices = vertices.subspan(3)) {
             const Triangle triangle(vertices.first<3>(), sampler ? sampler->GetSize() : Vector2Int(0));
