@@ -54,6 +54,34 @@ TEST_F(KernelBindings, LifecycleEventsReachScripts)
     )");
 }
 
+TEST_F(KernelBindings, TheDeviceServicesAnswerFromTheHost)
+{
+    SetGlobal("base", Add<BaseComponent>());
+    Run(R"(
+        local info, count = base:GetDeviceInfo(), 0
+        for _ in pairs(info) do count = count + 1 end
+        expect(count, 8)
+        for _, key in ipairs({"graphicsMemorySize", "maxTextureSize", "processorCount", "processorFrequency",
+                              "systemMemorySize"}) do
+            expect(math.type(info[key]), "integer")
+        end
+        for _, key in ipairs({"deviceUniqueIdentifier", "deviceModel", "system"}) do expect(type(info[key]), "string") end
+        assert(info.processorCount >= 1 and info.systemMemorySize > 0 and #info.deviceUniqueIdentifier > 0)
+        assert(not rawequal(info, base:GetDeviceInfo()))
+
+        local state = base:GetNetState()
+        assert(state == 0 or state == 1 or state == 2, state)
+        base:SetFPS(24)
+        expect({base:GetFPS(), Engine.Application.TargetFrameRate}, {24, 24})
+        base:SetQualityLevel(7)
+        expect(base:GetQualityLevel(), 2)
+        base:SetQualityLevel(-1)
+        expect(base:GetQualityLevel(), 0)
+        expect({base:GetScreenSafeArea()}, {0, 0, 1280, 720})
+        expect(base.EditorResourceMode, false)
+    )");
+}
+
 TEST_F(KernelBindings, LogAndFormatTakeArgumentsSinglyOrAsASequence)
 {
     Run(R"(
@@ -62,13 +90,14 @@ TEST_F(KernelBindings, LogAndFormatTakeArgumentsSinglyOrAsASequence)
         Trunel.Log.Info("plain {0}")
         Trunel.Log.Info(12)
         Trunel.Log.Warning("one {0}", "by one")
+        Trunel.Log.Info("given <{0}>", nil)
         Trunel.Log.Error("as {0}", {"a sequence"})
         Trunel.Log.Debug("hidden {0}", 1)
         print("printed", nil, 3)
         expectError("Log.Fatal: the end", Trunel.Log.Fatal, "the {0}", "end")
     )");
-    EXPECT_THAT(Console.Lines(),
-                testing::ElementsAre("plain {0}", "12", "one by one", "as a sequence", "printed\tnil\t3", "the end"));
+    EXPECT_THAT(Console.Lines(), testing::ElementsAre("plain {0}", "12", "one by one", "given <>", "as a sequence",
+                                                      "printed\tnil\t3", "the end"));
 }
 
 } // namespace
