@@ -82,6 +82,56 @@ TEST_F(SkeletonBindingsTest, TrackEventsComeInOrderWhileTheBonesMove)
         "})");
 }
 
+TEST_F(SkeletonBindingsTest, HandlersCountPerSubscriptionAndNeedAMixer)
+{
+    auto& bare = Add<Skeletons::SkeletonAnimation>();
+    SetGlobal("bare", bare.GetSceneObject().GetInstanceID());
+    Run(R"(
+        starts = 0
+        function started() starts = starts + 1 end
+        util.SetSkeletonAnimationEventByInstanceID(id, 1, started)
+        util.SetSkeletonAnimationEventByInstanceID(id, 1, started)
+        util.SetSkeletonAnimationEventByInstanceID(id, 6, error)
+        util.SetSkeletonAnimationEventByInstanceID(bare, 1, error)
+        util.SetAnimationNameByInstanceID(id, "walk", 2))");
+    Step(1, 0.25F);
+    EXPECT_EQ(Eval<int>("starts"), 2);
+    EXPECT_EQ(bare.GetSceneObject().GetComponent<SkeletonUtil::Mixer>(), nullptr);
+
+    Run(R"(
+        util.RemoveSkeletonAnimationEventByInstanceID(id, 1, started)
+        util.SetAnimationNameByInstanceID(id, "walk", 2))");
+    Step(1, 0.25F);
+    EXPECT_EQ(Eval<int>("starts"), 3);
+    Run("util.SetSkinByInstanceID(bare, 'none')");
+    EXPECT_NE(bare.GetSceneObject().GetComponent<SkeletonUtil::Mixer>(), nullptr);
+}
+
+TEST_F(SkeletonBindingsTest, SubstituteMaterialsAndSortingAreSetForThisSkeletonAlone)
+{
+    Run(R"(
+        util.ChangeCustomMaterialOverrideByInstanceID(id, -1)
+        util.SetCustomMaterialFloatByInstanceID(id, "_Whiteness", 0.25)
+        util.SetCustomMaterialBoolByInstanceID(id, "_Glow", 1)
+        util.SetCustomMaterialBoolByInstanceID(id, "_Glow", 2)
+        util.SetCustomMaterialColorByInstanceID(id, "_Color", 1, 0, 0, 0.5)
+        util.SetSkeletonSortLayerByInstanceID(id, "Foreground")
+        util.SetSkeletonSortingOrderByInstanceID(id, 7))");
+    ASSERT_EQ(Figure.GetSubstitutes().size(), 1U);
+    const auto& [source, copy] = *Figure.GetSubstitutes().begin();
+    EXPECT_NE(source, copy);
+    EXPECT_EQ(copy->GetFloat("_Whiteness"), 0.25F);
+    EXPECT_EQ(copy->GetFloat("_Glow"), 1);
+    EXPECT_EQ(copy->GetColor("_Color"), (Color{1, 0, 0, 0.5F}));
+    EXPECT_EQ(source->GetFloat("_Whiteness"), 0);
+    EXPECT_EQ(Figure.GetSortingLayerName(), "Foreground");
+    EXPECT_EQ(Figure.GetSortingOrder(), 7);
+
+    Run("util.DeleteCustomMaterialOverrideByInstance(id)");
+    EXPECT_TRUE(Figure.GetSubstitutes().empty());
+    EXPECT_TRUE(copy->IsDestroyed());
+}
+
 TEST_F(SkeletonBindingsTest, SizeRatesAndReverse)
 {
     Run(R"(
