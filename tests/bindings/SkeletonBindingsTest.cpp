@@ -62,6 +62,24 @@ TEST_F(SkeletonBindingsTest, ARepackedSkinDrawsTheSamePixelsAndHarmsNoOtherSkin)
     EXPECT_TRUE(lastAtlas->IsDestroyed());
 }
 
+TEST_F(SkeletonBindingsTest, WithAutomaticRepackingASkinIsShownRepackedAndLooksTheSame)
+{
+    const Engine::Image plain = Engine::Graphics::CaptureScreen();
+    Run(R"(
+        local _, object = Trunel.EngineUtil.GetLuaSceneObjectByInstanceID(id)
+        mixer = object:GetComponent(Trunel.SkeletonMixSkinComponent)
+        assert(not mixer.IsAutoOptimizeSkin)
+        mixer:SetAutoOptimizeSkin(true)
+        assert(mixer.IsAutoOptimizeSkin)
+        mixer:SetSkin("red"))");
+    EXPECT_EQ(Figure.GetSkin()->Name, "RepackedSkin");
+    EXPECT_TRUE(Engine::Graphics::CaptureScreen() == plain);
+
+    Run("mixer:SetAutoOptimizeSkin(false) mixer:SetMixSkins('red', nil)");
+    EXPECT_EQ(Figure.GetSkin()->Name, "MixSkin");
+    EXPECT_TRUE(Engine::Graphics::CaptureScreen() == plain);
+}
+
 TEST_F(SkeletonBindingsTest, TrackEventsComeInOrderWhileTheBonesMove)
 {
     Run(R"(
