@@ -134,6 +134,34 @@ TEST_F(PackageLoadTest, UnusedPackagesGoAfterTheIntervalOfScaledTime)
     EXPECT_FALSE(IsLoaded("A"));
 }
 
+TEST_F(PackageLoadTest, NewSettingsReachOnlyTheLoadsStartedAfterThem)
+{
+    // A load under way keeps the root that it started with.
+    WritePackage("A", {"Shared"});
+    WritePackage("Shared");
+    UI.AddPackageAsync(UiPackagePath("A"));
+    UI.SetUiKitRootPath("Assets/Resources/Elsewhere");
+    Settle();
+    EXPECT_TRUE(IsLoaded("Shared"));
+
+    for (const auto& [path, content] : Testing::UiPackageAssets("Moved", Source({})))
+        Resources.Write("Assets/Resources/Elsewhere/" + path.substr(path.find("Moved/")), content);
+    WritePackage("B", {"Moved"});
+    UI.AddPackageAsync(UiPackagePath("B"));
+    Settle();
+    EXPECT_TRUE(IsLoaded("Moved"));
+    EXPECT_TRUE(Resources.Held().contains("Assets/Resources/Elsewhere/Moved/Moved_atlas10.png"));
+
+    // Without an interval every frame recycles, even one without time.
+    UI.SetCheckRecycleUIPackageIntervalSec(0);
+    UI.RemovePackage(UiPackagePath("A"));
+    UI.RemovePackage(UiPackagePath("B"));
+    Step(1, 0);
+    EXPECT_FALSE(IsLoaded("Shared"));
+    EXPECT_FALSE(IsLoaded("Moved"));
+    EXPECT_THAT(Resources.Held(), IsEmpty());
+}
+
 TEST_F(PackageLoadTest, InitialisingAgainFromACallbackGivesEverythingBack)
 {
     UI.AddPackageAsync(WritePackage("A"), {[this](auto&&...) {
