@@ -12,14 +12,6 @@ using Engine::Material;
 using Engine::Shader;
 using Engine::Texture;
 
-/// Only the number of arguments tells (name, userData) from (name, priority, nil).
-void LoadAssetFromLua(ResourceComponent& self, const std::string& name, const Lua::Rest& rest)
-{
-    const ValueList& values = rest.Values;
-    const int priority = values.size() < 2 ? ResourceComponent::DefaultPriority : values.front().AsInt();
-    self.LoadAssetFromLua(name, priority, values.empty() ? UserData() : values.back());
-}
-
 void BindResourceEventArgs(Lua::Module& module)
 {
     module.Class<LoadAssetSuccessEventArgs>("LoadAssetSuccessEventArgs")
@@ -53,7 +45,9 @@ void BindResourceComponent(Lua::Module& module)
         .Method("LoadAsset", &Self::LoadAsset)
         .Method("LoadAsset", [](Self& self, Name name,
                                 UserData data) { self.LoadAsset(name, Self::DefaultPriority, nullptr, {}, data); })
-        .Method("LoadAssetFromLua", &LoadAssetFromLua)
+        .Method("LoadAssetFromLua",
+                [](Self& self, Name name, UserData data) { self.LoadAssetFromLua(name, Self::DefaultPriority, data); })
+        .Method("LoadAssetFromLua", &Self::LoadAssetFromLua)
         .Method("UnloadAsset", &Self::UnloadAsset)
         .Method("UpdateLoadAssetPriority", &Self::UpdateLoadAssetPriority)
         .Method("LoadSharedMaterial", Lua::Select<Shader&, std::string_view>(&Self::LoadSharedMaterial))

@@ -35,7 +35,8 @@ TEST_F(ResourceBindingsTest, EveryFormOfLoadAssetHandsItsUserDataToTheEvents)
            resources:LoadAsset(story, 5, Engine.SceneObject)
            resources:LoadAssetFromLua(story, 5, nil)
            resources:LoadAssetFromLua(story, 7)
-           resources:LoadAssetFromLua(story, 5, 8))");
+           resources:LoadAssetFromLua(story, 5, 8)
+           expectError("LoadAssetFromLua: no overload takes", resources.LoadAssetFromLua, resources, story, "high", 8))");
     Resources.Settle();
     Run(R"(expect(heard, {{"Once"}, {"Once"}, {"Once", {id = 1}}, {"Once", 6}, {"Once", "typed"},
                           {"Once", Engine.SceneObject}, {"Once"}, {"lua"}, {"Once", 7}, {"lua"}, {"Once", 8}, {"lua"}})
