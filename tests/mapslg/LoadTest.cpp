@@ -308,6 +308,21 @@ TEST_F(MapSlgLoad, DestroyingTheComponentInAnyStepGivesEverythingBackAndAnswersN
     }
 }
 
+TEST_F(MapSlgLoad, TheOtherLevelsArePreloadedForTheLatestViewAndNotForOneThatWasPassedThrough)
+{
+    Engine::Fields::Load(Map, ValueMap{{"LoadExpandFloorSliceNum", 0}});
+    ASSERT_EQ(Load(0, 0), std::nullopt);
+    Resources.Settle();
+    const auto isHeld = [&](int lod, int idx) { return Resources.Held().contains(SlicePath(lod, idx)); };
+    // Up at the left, then at once down at the right.
+    Map.SetCameraGridPos(8, 56);
+    Map.SetCameraGridPos(56, 30);
+    Resources.Settle();
+    EXPECT_TRUE(isHeld(0, 57)) << "the first pass still loads its own slices";
+    EXPECT_FALSE(isHeld(1, 12) || isHeld(1, 13));
+    EXPECT_TRUE(isHeld(1, 7) && isHeld(1, 11));
+}
+
 TEST_F(MapSlgLoad, ScriptsSeeTheOldMapUntilTheNewOneHasBeenRead)
 {
     ASSERT_EQ(Load(10, 10), std::nullopt);
