@@ -2,6 +2,7 @@
 #include "platform/base/File.h"
 #include "platform/base/FormatError.h"
 #include "platform/base/Json.h"
+#include "platform/engine/app/Application.h"
 #include "platform/engine/render/Graphics.h"
 #include "platform/java/VirtualMachine.h"
 #include "player/ComponentCatalog.h"
@@ -37,6 +38,7 @@ std::string WithOwnClasses(const std::string& classPath)
 ExitStatus Play(const Options& options)
 {
     CatchQuitSignals();
+    Engine::Application::ReturnLargeBlocksWhenFreed();
     // Outlives the components, but starts after them: it passes real crashes on to a crash agent that came first.
     std::optional<Java::VirtualMachine> java;
     Engine::Host host(options.Host);

@@ -63,6 +63,15 @@ void Application::TrimMemory()
 #endif
 }
 
+void Application::ReturnLargeBlocksWhenFreed()
+{
+#ifdef __GLIBC__
+    // Left to itself the C library raises this bound to the largest block freed so far. Images are decoded on the
+    // workers, so a screen's backdrop would then stay in a worker's heap, at its top, which a trim does not reach.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 void Application::Quit()
 {
     Host::Service<ApplicationState>().IsQuitRequested = true;

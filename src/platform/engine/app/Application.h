@@ -24,6 +24,9 @@ public:
 
     /// Returns the free pages of the heap to the system, where the C library can.
     static void TrimMemory();
+    /// From now on, a block of a mebibyte or more, such as a decoded image, has pages of its own, which go back to the
+    /// system as soon as it is freed. For the process, and best before its threads start.
+    static void ReturnLargeBlocksWhenFreed();
 
     /// Asks the main loop to quit after this frame.
     static void Quit();
