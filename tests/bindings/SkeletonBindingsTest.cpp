@@ -136,7 +136,7 @@ TEST_F(SkeletonBindingsTest, SubstituteMaterialsAndSortingAreSetForThisSkeletonA
         util.SetSkeletonSortLayerByInstanceID(id, "Foreground")
         util.SetSkeletonSortingOrderByInstanceID(id, 7))");
     ASSERT_EQ(Figure.GetSubstitutes().size(), 1U);
-    const auto& [source, copy] = *Figure.GetSubstitutes().begin();
+    const auto [source, copy] = *Figure.GetSubstitutes().begin(); // a copy: the entry goes below
     EXPECT_NE(source, copy);
     EXPECT_EQ(copy->GetFloat("_Whiteness"), 0.25F);
     EXPECT_EQ(copy->GetFloat("_Glow"), 1);
