@@ -6,7 +6,7 @@ get_filename_component(TRUNEL_JDK ${javac_file}/../.. ABSOLUTE)
 
 set(TRUNEL_JAR ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/trunel.jar)
 
-# TSan cannot follow what a JVM does, and the emulator has none.
+# TSan cannot follow what a JVM does, and the arm64 libraries that a cross build runs on include none.
 if(CMAKE_CROSSCOMPILING OR TRUNEL_SANITIZE MATCHES thread)
     set(TRUNEL_TEST_JVM OFF)
 else()
