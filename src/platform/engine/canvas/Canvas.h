@@ -21,7 +21,6 @@ public:
     Vector2 GetReferenceResolution() const { return m_ReferenceResolution; }
     void SetReferenceResolution(Vector2 resolution) { m_ReferenceResolution = resolution; }
     /// 0 keeps the canvas as wide as the reference, and 1 as high.
-    float GetMatchWidthOrHeight() const { return m_MatchWidthOrHeight; }
     void SetMatchWidthOrHeight(float match) { m_MatchWidthOrHeight = match; }
 
     /// Screen pixels for each unit.

@@ -20,12 +20,6 @@ Rect RectOf(const Transform* transform)
 
 } // namespace
 
-void RectTransform::SetAnchors(Vector2 min, Vector2 max)
-{
-    m_AnchorMin = min;
-    m_AnchorMax = max;
-}
-
 Rect RectTransform::GetRect() const
 {
     if (GetSceneObject().GetComponent<Canvas>())

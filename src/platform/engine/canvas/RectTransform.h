@@ -8,9 +8,7 @@ namespace Trunel::Engine {
 /// fraction of the parent's rectangle. By default it fills its parent. Position, rotation and scale play no part.
 class RectTransform final : public Transform {
 public:
-    void SetAnchors(Vector2 min, Vector2 max);
     Vector2 GetOffsetMin() const { return m_OffsetMin; }
-    void SetOffsetMin(Vector2 offset) { m_OffsetMin = offset; }
     Vector2 GetOffsetMax() const { return m_OffsetMax; }
     void SetOffsetMax(Vector2 offset) { m_OffsetMax = offset; }
 

@@ -58,7 +58,6 @@ public:
     void SetRandomSeed(std::uint32_t seed);
     float GetSimulationSpeed() const { return m_SimulationSpeed; }
     void SetSimulationSpeed(float speed) { m_SimulationSpeed = speed; }
-    ParticleStopAction GetStopAction() const { return m_StopAction; }
     void SetStopAction(ParticleStopAction action) { m_StopAction = action; }
 
     void Describe(Fields& fields) override;

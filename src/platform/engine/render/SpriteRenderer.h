@@ -23,7 +23,6 @@ public:
     /// The size that is drawn: the sprite's own until one is set.
     Vector2 GetSize() const;
     void SetSize(Vector2 size) { m_Size = size; }
-    SpriteDrawMode GetDrawMode() const { return m_DrawMode; }
     void SetDrawMode(SpriteDrawMode mode) { m_DrawMode = mode; }
 
     void Describe(Fields& fields) override;

@@ -45,7 +45,6 @@ public:
     void StopTransition(std::string_view name) { GetTransition(name).Stop(); }
     bool IsPlayingAnyTransition() const { return std::ranges::any_of(m_Transitions, &Transition::IsPlaying); }
 
-    RenderMode GetRenderMode() const { return m_RenderMode; }
     void SetRenderMode(RenderMode mode) { m_RenderMode = mode; }
     /// Without one, a container in world space is seen through the main camera.
     Engine::Camera* GetRenderCamera() const;

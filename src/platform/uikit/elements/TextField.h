@@ -19,7 +19,6 @@ public:
 
     int GetFontSize() const { return m_FontSize; }
     void SetFontSize(int size);
-    Engine::TextAlign GetAlign() const { return m_Align; }
     void SetAlign(Engine::TextAlign align) { Change(m_Align, align); }
 
     /// The outline.
