@@ -1,6 +1,8 @@
 #include "PlainPathRules.h"
 
 #include <list>
+#include <optional>
+#include <utility>
 
 namespace Trunel::Testing {
 namespace {

@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <utility>
 
 namespace Trunel::Strings {
 namespace {
