@@ -10,17 +10,24 @@
 namespace Trunel::Engine {
 namespace {
 
-/// Makes every object and component under a dormant root first, and fills the fields after, so that a field may
-/// refer to any of them.
+/// Makes every object and component in the dormant scene first, and fills the fields after, so that a field may
+/// refer to any of them. What it made goes with it, unless it was kept.
 class HierarchyBuilder {
 public:
     HierarchyBuilder() : m_Workbench(SceneObject::CreateIn(Scenes::GetDormant(), "")) {}
-    ~HierarchyBuilder() { DestroyImmediate(&m_Workbench); }
+    ~HierarchyBuilder()
+    {
+        DestroyImmediate(&m_Workbench);
+        DestroyImmediate(m_Clone.Get());
+    }
     HierarchyBuilder(const HierarchyBuilder&) = delete;
     HierarchyBuilder& operator=(const HierarchyBuilder&) = delete;
 
-    SceneObject& Clone(const SceneObject& original) { return Clone(original, m_Workbench); }
-    SceneObject& Build(const Value& description) { return Build(description, m_Workbench); }
+    /// At the dormant scene's root, so that a clone may be as deep as its original.
+    SceneObject& Clone(const SceneObject& original) { return Clone(original, nullptr); }
+    /// Below the workbench, so that the objects of one description may refer to each other as "../Name".
+    SceneObject& Build(const Value& description) { return Build(description, &m_Workbench); }
+    void KeepClone() { m_Clone = nullptr; }
 
     void FillFields(const AssetResolver& findAsset) const
     {
@@ -36,11 +43,15 @@ public:
     }
 
 private:
-    static SceneObject& NewObject(std::string name, const Type& transformType, SceneObject& parent)
+    SceneObject& NewObject(std::string name, const Type& transformType, SceneObject* parent)
     {
         SceneObject& object = SceneObject::CreateIn(Scenes::GetDormant(), std::move(name), transformType);
+        if (!parent) {
+            m_Clone = object;
+            return object;
+        }
         try {
-            object.GetTransform().SetParent(&parent.GetTransform(), false);
+            object.GetTransform().SetParent(&parent->GetTransform(), false);
         } catch (...) {
             DestroyImmediate(&object);
             throw;
@@ -55,7 +66,7 @@ private:
         return values;
     }
 
-    SceneObject& Clone(const SceneObject& original, SceneObject& parent)
+    SceneObject& Clone(const SceneObject& original, SceneObject* parent)
     {
         SceneObject& clone = NewObject(original.GetName(), original.GetTransform().GetType(), parent);
         clone.SetActive(original.IsActiveSelf());
@@ -70,11 +81,11 @@ private:
             }
         }
         for (const Transform* child : original.GetTransform().GetChildren())
-            Clone(child->GetSceneObject(), clone);
+            Clone(child->GetSceneObject(), &clone);
         return clone;
     }
 
-    SceneObject& Build(const Value& description, SceneObject& parent)
+    SceneObject& Build(const Value& description, SceneObject* parent)
     {
         const Value& transform = description["Transform"];
         const Type& transformType = ComponentTypes::Get(transform["Type"].AsString("Transform"));
@@ -91,7 +102,7 @@ private:
             m_Unfilled.emplace_back(component, WithoutType(entry));
         }
         for (const Value& child : description["Children"].AsList())
-            Build(child, object);
+            Build(child, &object);
         return object;
     }
 
@@ -111,6 +122,7 @@ private:
     }
 
     SceneObject& m_Workbench;
+    Handle<SceneObject> m_Clone;
     std::vector<std::pair<Component*, Value>> m_Unfilled;
     std::unordered_map<InstanceId, Object*> m_Clones;
 };
@@ -119,7 +131,7 @@ private:
 
 SceneObject& Instantiate(const SceneObject& original, Transform* parent)
 {
-    // Refused before anything is built. (Below the workbench the clone needs one level more.)
+    // Refused before anything is built.
     Transform::CheckRoomBelow(parent, original.GetTransform().GetHeight());
     HierarchyBuilder builder;
     SceneObject& clone = builder.Clone(original);
@@ -128,6 +140,7 @@ SceneObject& Instantiate(const SceneObject& original, Transform* parent)
         clone.GetTransform().SetParent(parent, false);
     else
         clone.MoveToScene(Scenes::GetActive());
+    builder.KeepClone();
     return clone;
 }
 

@@ -97,6 +97,7 @@ TEST_F(Hierarchy, NothingNestsDeeperThanTheLimitAndARefusalChangesNothing)
     pair.SetParent(chain[Transform::MaxDepth - 3]);
     EXPECT_EQ(pair.GetChildren()[0]->GetDepth(), Transform::MaxDepth);
     EXPECT_EQ(Instantiate(chain[2]->GetSceneObject(), chain[0]).GetTransform().GetHeight(), Transform::MaxDepth - 2);
+    EXPECT_EQ(Instantiate(chain[0]->GetSceneObject()).GetTransform().GetHeight(), Transform::MaxDepth);
 
     // A path is walked step by step, however long.
     std::string path;
