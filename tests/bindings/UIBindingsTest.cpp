@@ -94,6 +94,7 @@ TEST_F(UIBindingsTest, AChainOfElementsWithoutEndIsRefusedAndLeftAsItWas)
             while true do
                 local element = UiKit.Container()
                 last:AddChild(element)
+                chainTop = chainTop or element
                 last, count = element, count + 1
             end
         end)
@@ -111,6 +112,11 @@ TEST_F(UIBindingsTest, AChainOfElementsWithoutEndIsRefusedAndLeftAsItWas)
         expectError("Scene objects nest", function() holder:SetGraphSceneObject(top) end)
         expect(top.Transform.Parent, nil)
     )");
+    // The deepest walks there are, drawing and destroying, still fit on the stack.
+    Engine::Graphics::CaptureScreen();
+    Run("chainTop:Destroy()");
+    Step();
+    EXPECT_FALSE(Eval<bool>("Engine.Object.IsAlive(chainTop)"));
 }
 
 TEST_F(UIBindingsTest, RequestsTakeCallbacksOrUserDataAndRaiseEvents)
