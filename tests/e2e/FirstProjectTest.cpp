@@ -21,6 +21,17 @@ std::string DocumentedScript()
     return page.substr(begin + 7, end - begin - 7);
 }
 
+/// The test's own addition to the script: the run ends once the picture is up and the loading view has gone, however
+/// long that takes on a slow machine or in an emulator. The frame after that is the one on the screenshot.
+constexpr std::string_view QuitOnceShown = R"(
+local framesShown = 0
+function GameMain:Tick()
+    local isShown = Engine.SceneObject.Find("Picture") and not Engine.SceneObject.Find("FirstLoadingView")
+    framesShown = isShown and framesShown + 1 or 0
+    if framesShown == 2 then Engine.Application.Quit() end
+end
+)";
+
 struct FirstProject : testing::Test, Game {
     void UsePicture(std::string_view image) const
     {
@@ -30,7 +41,7 @@ struct FirstProject : testing::Test, Game {
 
     Engine::Image Show() const
     {
-        const std::string console = Play({"--frames", "60", "--screenshot", Dir / "shot.png"});
+        const std::string console = Play({"--screenshot", Dir / "shot.png"});
         EXPECT_THAT(console, HasSubstr("Showing Assets/Resources/Art/Picture.jpg"));
         EXPECT_THAT(console, testing::Not(testing::ContainsRegex(R"(\[Error\]|\[Warning\])")));
         return Engine::Image::Decode(File::ReadAll(Dir / "shot.png"));
@@ -45,7 +56,7 @@ bool IsBlack(const Engine::Image& frame, int x, int y)
 
 TEST_F(FirstProject, TheWalkthroughShowsItsPictureAndTakesAnUpdate)
 {
-    Write("Lua/main.lua", DocumentedScript());
+    Write("Lua/main.lua", DocumentedScript() + std::string(QuitOnceShown));
     UsePicture("town.jpg");
     Publish();
     const Engine::Image before = Show();
