@@ -9,6 +9,7 @@
 #include "map2d/data/Map2DDataSerializer.h"
 #include "mapslg/MapSlgData.h"
 #include "pack/ContainerWriter.h"
+#include "platform/base/ByteWriter.h"
 #include "platform/base/File.h"
 #include "platform/engine/asset/ArchiveFile.h"
 #include "platform/engine/render/Image.h"
@@ -137,6 +138,32 @@ void WriteMapSeeds(const Seeds& seeds)
     seeds.Write("mapslg", "two-levels", WriteMapSlgData(mapslg));
 }
 
+/// Eight samples of 16 bits, in one channel.
+Bytes MakeWav()
+{
+    ByteWriter file;
+    const auto tag = [&](std::string_view text) { file.WriteBytes(AsBytes(text)); };
+    tag("RIFF");
+    file.WriteInt32(36 + 16);
+    tag("WAVEfmt ");
+    // The chunk's size; plain samples in one channel; samples and bytes a second; bytes and bits a sample.
+    for (const int field : {16, 1 | (1 << 16), 8000, 16000, 2 | (16 << 16)})
+        file.WriteInt32(field);
+    tag("data");
+    file.WriteInt32(16);
+    for (int i = 0; i < 8; ++i)
+        file.Write(static_cast<std::uint16_t>(i * 1000));
+    return file.Finish();
+}
+
+void WriteMediaSeeds(const Seeds& seeds)
+{
+    Engine::Image image({3, 2}, {255, 0, 0, 255});
+    image.At(1, 1) = {0, 0, 255, 128};
+    seeds.Write("image", "three-by-two.png", image.EncodePng());
+    seeds.Write("wav", "eight-samples.wav", MakeWav());
+}
+
 void WriteUiSeeds(const Seeds& seeds)
 {
     const auto draw = [](const std::string&) { return Engine::Image({4, 4}, {255, 255, 255, 255}).EncodePng(); };
@@ -177,6 +204,7 @@ int main(int argc, char** argv)
         Trunel::Fuzzing::WriteTextSeeds(seeds);
         Trunel::Fuzzing::WriteWrappedSeeds(seeds);
         Trunel::Fuzzing::WriteMapSeeds(seeds);
+        Trunel::Fuzzing::WriteMediaSeeds(seeds);
         Trunel::Fuzzing::WriteUiSeeds(seeds);
         Trunel::Fuzzing::WriteProtobufSeeds(seeds);
     } catch (const std::exception& error) {
