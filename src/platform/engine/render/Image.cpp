@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include <cstring>
+#include <limits>
 
 namespace Trunel::Engine {
 namespace {
@@ -26,13 +27,64 @@ void PrepareCodecs()
     thread_local const ScopeExit cleanUp(&SDL_TLSCleanup);
 }
 
+void CheckImageSize(Vector2Int size)
+{
+    if (!IsValidImageSize(size))
+        throw FormatError(fmt::format("The image is too large: {} x {} pixels.", size.x, size.y));
+}
+
+int ReadBigEndian(ByteSpan bytes)
+{
+    std::uint32_t value = 0;
+    for (const std::uint8_t byte : bytes)
+        value = value << 8 | byte;
+    return static_cast<int>(std::min<std::uint32_t>(value, std::numeric_limits<int>::max()));
+}
+
+// The decoder allocates all pixels as soon as it has read the header, so a file of a few bytes could ask for gigabytes.
+// These read the size that the header declares, to check it first.
+
+Vector2Int ReadPngSize(ByteSpan file)
+{
+    // The signature, then the header chunk's length and type, its width and its height.
+    if (file.size() < 24 || AsText(file.subspan(12, 4)) != "IHDR")
+        throw FormatError("The PNG file has no header.");
+    return {ReadBigEndian(file.subspan(16, 4)), ReadBigEndian(file.subspan(20, 4))};
+}
+
+Vector2Int ReadJpegSize(ByteSpan file)
+{
+    // Segments follow the start marker, each a marker and a length that counts itself, until the frame's header.
+    for (std::size_t at = 2; at + 4 <= file.size();) {
+        if (file[at] != 0xFF)
+            break;
+        const std::uint8_t marker = file[at + 1];
+        if (marker == 0xFF || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+            at += marker == 0xFF ? 1 : 2;
+            continue;
+        }
+        const bool isFrameHeader =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrameHeader && at + 9 <= file.size())
+            return {ReadBigEndian(file.subspan(at + 7, 2)), ReadBigEndian(file.subspan(at + 5, 2))};
+        if (isFrameHeader || marker == 0xD9 || marker == 0xDA)
+            break;
+        at += 2 + static_cast<std::size_t>(ReadBigEndian(file.subspan(at + 2, 2)));
+    }
+    throw FormatError("The JPEG file has no frame header.");
+}
+
 Sdl::Owned<SDL_Surface> DecodeSurface(ByteSpan file)
 {
     const auto stream = Sdl::OpenForReading(file);
-    if (stream && IMG_isPNG(stream.get()))
+    if (stream && IMG_isPNG(stream.get())) {
+        CheckImageSize(ReadPngSize(file));
         return Sdl::Owned<SDL_Surface>(IMG_LoadPNG_RW(stream.get()));
-    if (stream && IMG_isJPG(stream.get()))
+    }
+    if (stream && IMG_isJPG(stream.get())) {
+        CheckImageSize(ReadJpegSize(file));
         return Sdl::Owned<SDL_Surface>(IMG_LoadJPG_RW(stream.get()));
+    }
     throw FormatError("The image is neither a PNG nor a JPEG file.");
 }
 
@@ -76,8 +128,8 @@ Image Image::Decode(ByteSpan file)
 {
     PrepareCodecs();
     Sdl::Owned<SDL_Surface> surface = DecodeSurface(file);
-    if (surface && !IsValidImageSize({surface->w, surface->h}))
-        throw FormatError(fmt::format("The image is too large: {} x {} pixels.", surface->w, surface->h));
+    if (surface)
+        CheckImageSize({surface->w, surface->h});
     if (surface)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface)

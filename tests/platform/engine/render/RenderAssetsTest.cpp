@@ -78,5 +78,25 @@ TEST_F(RenderAssetsTest, FilesThatMakeNoSenseDoNotLoad)
     }
 }
 
+TEST_F(RenderAssetsTest, AnImageThatClaimsTooManyPixelsIsRefusedBeforeItIsDecoded)
+{
+    using namespace std::literals;
+    const std::pair<std::string_view, const char*> cases[] = {
+        // The signature and a header chunk of 30000 by 30000 pixels, and no more.
+        {"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0\0\0\0\0"sv, "30000 x 30000"},
+        // A start, an application segment, a frame header of 60000 by 50000 pixels, and the start of a scan.
+        {"\xFF\xD8\xFF\xE0\0\x04\0\0\xFF\xC0\0\x0B\x08\xC3\x50\xEA\x60\x01\x01\x11\0\xFF\xDA\0\x08\x01\x01\0\0\x3F\0"sv,
+         "60000 x 50000"},
+    };
+    for (const auto& [file, size] : cases) {
+        try {
+            Image::Decode(AsBytes(file));
+            ADD_FAILURE() << size;
+        } catch (const FormatError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(size));
+        }
+    }
+}
+
 } // namespace
 } // namespace Trunel::Engine
