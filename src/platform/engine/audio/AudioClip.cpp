@@ -1,5 +1,6 @@
 #include "platform/engine/audio/AudioClip.h"
 
+#include "platform/base/ByteReader.h"
 #include "platform/base/FormatError.h"
 #include "platform/engine/asset/AssetFormats.h"
 
@@ -17,6 +18,31 @@ namespace {
     throw FormatError(fmt::format("The WAV file cannot be read: {}", reason));
 }
 
+/// SDL allocates the length that a chunk claims before it reads the chunk, so a file of a few bytes could ask for
+/// gigabytes. It plays what there is of a chunk that is cut short, and so shall the copy that this returns, in which
+/// such a chunk claims only the rest of the file. Nothing when no chunk claims more, or it is not a RIFF file of WAVE,
+/// which SDL refuses itself.
+std::optional<ByteBuffer> ClampLastChunk(ByteSpan file)
+{
+    if (file.size() < 12 || AsText(file.first(4)) != "RIFF" || AsText(file.subspan(8, 4)) != "WAVE")
+        return std::nullopt;
+    ByteReader reader(file.subspan(12));
+    while (reader.Remaining() >= 8) {
+        reader.ReadBytes(4);
+        const std::size_t length = reader.Read<std::uint32_t>();
+        if (length > reader.Remaining()) {
+            ByteBuffer clamped(file.begin(), file.end());
+            const std::size_t rest = reader.Remaining();
+            for (std::size_t i = 0; i < 4; ++i)
+                clamped[file.size() - rest - 4 + i] = static_cast<std::uint8_t>(rest >> (8 * i));
+            return clamped;
+        }
+        // A chunk of odd length is followed by a byte of padding.
+        reader.ReadBytes(std::min(length + length % 2, reader.Remaining()));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 AudioSamples AudioSamples::FromWav(const Bytes& file)
@@ -25,10 +51,12 @@ AudioSamples AudioSamples::FromWav(const Bytes& file)
     constexpr std::size_t largest = std::numeric_limits<int>::max() / 16;
     if (file.empty() || file.size() > largest)
         ThrowBadWav("it is empty or too large");
+    const std::optional<ByteBuffer> clamped = ClampLastChunk(file);
+    const ByteSpan bytes = clamped ? ByteSpan(*clamped) : ByteSpan(file);
     SDL_AudioSpec stored;
     Uint8* data = nullptr;
     Uint32 size = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1, &stored, &data, &size))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, &stored, &data, &size))
         ThrowBadWav(SDL_GetError());
     const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(data, &SDL_FreeWAV);
 

@@ -106,6 +106,11 @@ TEST_F(AudioTest, LoadsAWavFileAndRefusesABrokenOne)
     EXPECT_THAT(Pull(6), testing::Pointwise(testing::FloatNear(1e-4F), {0.5F, -0.5F, 0.25F, 0.0F, 0.0F, 0.0F}));
     for (std::size_t length = 0; length <= 44; ++length)
         EXPECT_THROW(AudioSamples::FromWav(Bytes::Copy(wav.substr(0, length))), FormatError) << length;
+
+    // Samples that claim 256 MiB, and are cut short, play as far as they go.
+    std::string greedy = wav;
+    greedy.replace(40, 4, "\0\0\0\x10"s);
+    EXPECT_EQ(AudioSamples::FromWav(Bytes::Copy(greedy)).Values, AudioSamples::FromWav(Bytes::Copy(wav)).Values);
 }
 
 /// SDL's "disk" driver plays into a file.
