@@ -67,14 +67,8 @@ Lua::ClassBinder<Sdk> BindMiniGame(Lua::Module& module, const std::string& name)
         .Event((name + "QuitGame").c_str(), &Sdk::QuitGame);
 }
 
-} // namespace
-
-void BindSwitchedOffSDK(Lua::Api& api)
+void BindPelkanSDK(Lua::Module& module)
 {
-    Lua::Module module(api, "Trunel");
-    BindAdNetwork<CSJSDK>(module, "CSJSDK");
-    BindAdNetwork<HxADSDK>(module, "HxADSDK");
-
     module.Class<PelkanSDK>("PelkanSDK")
         .Constructor<>()
         .Method("InitPelkanSDK", &Ignore<PelkanSDK>)
@@ -88,7 +82,10 @@ void BindSwitchedOffSDK(Lua::Api& api)
         .Event("PelkanSDKLoginResult", &PelkanSDK::PelkanSDKLoginResult)
         .Event("PelkanSDKLogoutSuccess", &PelkanSDK::PelkanSDKLogoutSuccess)
         .Event("PelkanSDKDoPayResult", &PelkanSDK::PelkanSDKDoPayResult);
+}
 
+void BindDYSDK(Lua::Module& module)
+{
     BindMiniGame<DYSDK>(module, "DYSDK")
         .Method("Init", &Ignore<DYSDK>)
         .Method("Login", &Ignore<DYSDK, bool>)
@@ -109,7 +106,10 @@ void BindSwitchedOffSDK(Lua::Api& api)
         .Event("DYSDKCheckWordResult", &DYSDK::DYSDKCheckWordResult)
         .Event("DYSDKAddShortcutResult", &DYSDK::DYSDKAddShortcutResult)
         .Event("DYSDKCheckShortcutResult", &DYSDK::DYSDKCheckShortcutResult);
+}
 
+void BindWXSDK(Lua::Module& module)
+{
     BindMiniGame<WXSDK>(module, "WXSDK")
         .Method("Login", &Ignore<WXSDK, float>)
         .Method("GetAuthSetting", &Ignore<WXSDK>)
@@ -134,6 +134,18 @@ void BindSwitchedOffSDK(Lua::Api& api)
         .Event("WXSDKGameClubData", &WXSDK::WXSDKGameClubData)
         .Event("WXSDKClickGameClubButton", &WXSDK::WXSDKClickGameClubButton)
         .Event("WXSDKAuthorize", &WXSDK::WXSDKAuthorize);
+}
+
+} // namespace
+
+void BindSwitchedOffSDK(Lua::Api& api)
+{
+    Lua::Module module(api, "Trunel");
+    BindAdNetwork<CSJSDK>(module, "CSJSDK");
+    BindAdNetwork<HxADSDK>(module, "HxADSDK");
+    BindPelkanSDK(module);
+    BindDYSDK(module);
+    BindWXSDK(module);
 }
 
 } // namespace Trunel::Bindings
