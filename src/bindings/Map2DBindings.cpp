@@ -37,14 +37,8 @@ void BindResults(Lua::Module& module)
         {{"Unload", Map2DCullingState::Unload}, {"Show", Map2DCullingState::Show}, {"Hide", Map2DCullingState::Hide}});
 }
 
-void BindComponent(Lua::Module& module)
+void BindLoadAndCamera(Lua::ClassBinder<Map2DComponent>& map)
 {
-    auto map = module.Class<Map2DComponent, QoComponentBase>("Map2DComponent");
-    BindStageName<&Map2DStageNames::MapStageSceneObjectName>(map, "MapStageSceneObjectName");
-    BindStageName<&Map2DStageNames::FloorSceneObjectName>(map, "FloorSceneObjectName");
-    BindStageName<&Map2DStageNames::DecorateSceneObjectName>(map, "DecorateSceneObjectName");
-    BindStageName<&Map2DStageNames::WalkerSceneObjectName>(map, "WalkerSceneObjectName");
-
     map.Method("LoadMap2D", &Map2DComponent::LoadMap2D)
         .Method("ResetMap2D", &Map2DComponent::ResetMap2D)
         .Method("GetRuntimeSceneAssetName", &Map2DComponent::GetRuntimeSceneAssetName)
@@ -57,7 +51,10 @@ void BindComponent(Lua::Module& module)
         .Method("SetCameraOrthSize", &Map2DComponent::SetCameraOrthSize)
         .Event("BindMap2DCameraSuccess", &Map2DComponent::BindMap2DCameraSuccess)
         .Event("BindMap2DCameraFailure", &Map2DComponent::BindMap2DCameraFailure);
+}
 
+void BindWalkers(Lua::ClassBinder<Map2DComponent>& map)
+{
     map.Method("BindMainWalker", &Map2DComponent::BindMainWalker)
         .Method("BindMainWalkerByInstanceId", &Map2DComponent::BindMainWalkerByInstanceId)
         .Method("AddOtherWalker", &Map2DComponent::AddOtherWalker)
@@ -67,7 +64,10 @@ void BindComponent(Lua::Module& module)
         .Method("RemoveOtherWalkerByInstanceID", &Map2DComponent::RemoveOtherWalkerByInstanceID)
         .Method("SetOtherWalkable", &Map2DComponent::SetOtherWalkable)
         .Method("SetOtherWalkableByInstance", &Map2DComponent::SetOtherWalkableByInstance);
+}
 
+void BindDynamicGrids(Lua::ClassBinder<Map2DComponent>& map)
+{
     map.Method("AddDynamicGrids", &Map2DComponent::AddDynamicGrids)
         .Method("RemoveDynamicGrids", &Map2DComponent::RemoveDynamicGrids)
         .Method("AddDynamicGridsSceneObject", &Map2DComponent::AddDynamicGridsSceneObject)
@@ -86,7 +86,10 @@ void BindComponent(Lua::Module& module)
         .Method("RemoveDynamicTransparentGridIdx", &Map2DComponent::RemoveDynamicTransparentGridIdx)
         .Method("AddDynamicTransparentGridIdxs", &Map2DComponent::AddDynamicTransparentGridIdxs)
         .Method("RemoveDynamicTransparentGridIdxs", &Map2DComponent::RemoveDynamicTransparentGridIdxs);
+}
 
+void BindGridQueries(Lua::ClassBinder<Map2DComponent>& map)
+{
     map.Method("GetGridWidthAndHeight", &Map2DComponent::GetGridWidthAndHeight)
         .Method("GetMapRect", &Map2DComponent::GetMapRect)
         .Method("GetGridUnitSize", &Map2DComponent::GetGridUnitSize)
@@ -103,7 +106,10 @@ void BindComponent(Lua::Module& module)
         .Method("IsTransparentGridIdx", &Map2DComponent::IsTransparentGridIdx)
         .Method("IsGridPosInCameraScene", &Map2DComponent::IsGridPosInCameraScene)
         .Method("IsSceneObjectInCameraSceneByInstanceID", &Map2DComponent::IsSceneObjectInCameraSceneByInstanceID);
+}
 
+void BindCulling(Lua::ClassBinder<Map2DComponent>& map)
+{
     map.Method("AddCullingData", &Map2DComponent::AddCullingData)
         .Method("AddCullingDataFromLua", &Map2DComponent::AddCullingDataFromLua)
         .Method("RemoveCullingData", &Map2DComponent::RemoveCullingData)
@@ -111,6 +117,21 @@ void BindComponent(Lua::Module& module)
         .Method("RefreshCameraCulling", &Map2DComponent::RefreshCameraCulling)
         .Event("Map2DCullingStateChange", &Map2DComponent::Map2DCullingStateChange)
         .Event("Map2DFromLuaCullingStateChange", &Map2DComponent::Map2DFromLuaCullingStateChange);
+}
+
+void BindComponent(Lua::Module& module)
+{
+    auto map = module.Class<Map2DComponent, QoComponentBase>("Map2DComponent");
+    BindStageName<&Map2DStageNames::MapStageSceneObjectName>(map, "MapStageSceneObjectName");
+    BindStageName<&Map2DStageNames::FloorSceneObjectName>(map, "FloorSceneObjectName");
+    BindStageName<&Map2DStageNames::DecorateSceneObjectName>(map, "DecorateSceneObjectName");
+    BindStageName<&Map2DStageNames::WalkerSceneObjectName>(map, "WalkerSceneObjectName");
+
+    BindLoadAndCamera(map);
+    BindWalkers(map);
+    BindDynamicGrids(map);
+    BindGridQueries(map);
+    BindCulling(map);
 }
 
 void BindBehaviours(Lua::Module& module)
