@@ -44,9 +44,11 @@ function(trunel_library name)
     target_link_libraries(trunel_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
-# The support of a test or benchmark of the platform layer stands on the engine alone, like the layer itself.
+# The support of a test or benchmark stands on no more than the layer it tests.
 function(trunel_test_support_of variable)
-    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/platform(/|$)")
+    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "/platform/base$")
+        set(${variable} trunel_test_base PARENT_SCOPE)
+    elseif(CMAKE_CURRENT_SOURCE_DIR MATCHES "/platform(/|$)")
         set(${variable} trunel_test_platform PARENT_SCOPE)
     else()
         set(${variable} trunel_test_support PARENT_SCOPE)
