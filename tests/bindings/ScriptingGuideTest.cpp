@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <regex>
 #include <set>
 
@@ -11,9 +12,14 @@
 namespace Trunel::Testing {
 namespace {
 
+std::string GuidePage()
+{
+    return std::string(File::ReadAll(TRUNEL_SOURCE_DIR "/docs/scripting.md").Text());
+}
+
 std::vector<std::string> GuideSnippets()
 {
-    const std::string page{File::ReadAll(TRUNEL_SOURCE_DIR "/docs/scripting.md").Text()};
+    const std::string page = GuidePage();
     std::vector<std::string> snippets;
     const std::string fence = "```lua\n";
     for (size_t begin = page.find(fence); begin != std::string::npos; begin = page.find(fence, begin + 1)) {
@@ -88,6 +94,12 @@ TEST(ScriptingGuide, EverySnippetCompilesAndNamesOnlyBoundMembers)
             EXPECT_TRUE(bound.Classes.contains("Trunel." + name)) << name << " in\n" << snippet;
         for (const std::string& name : FindAll(code, memberName, 1))
             EXPECT_TRUE(bound.Members.contains(name)) << name << " in\n" << snippet;
+    }
+    // The text names classes and their static members in full, too.
+    const std::regex quoted(R"(`((?:Trunel|Engine|UiKit)(?:\.\w+)+))");
+    for (const std::string& name : FindAll(GuidePage(), quoted, 1)) {
+        const bool isClass = std::ranges::count(name, '.') == 1;
+        EXPECT_TRUE((isClass ? bound.Classes : bound.Statics).contains(name)) << name << " in the text";
     }
 }
 
