@@ -2,6 +2,7 @@
 #include "platform/base/File.h"
 #include "platform/engine/render/Image.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace Trunel::Testing {
