@@ -18,15 +18,26 @@ namespace {
     throw FormatError(fmt::format("The WAV file cannot be read: {}", reason));
 }
 
+/// Where the chunks begin: after the RIFF header, or at once after "WAVE" in a file that lacks that header, as SDL
+/// allows. Nothing for what is not a WAV file, which SDL refuses itself.
+std::optional<std::size_t> FindFirstChunk(ByteSpan file)
+{
+    if (AsText(file).starts_with("WAVE"))
+        return 4;
+    if (file.size() >= 12 && AsText(file.first(4)) == "RIFF" && AsText(file.subspan(8, 4)) == "WAVE")
+        return 12;
+    return std::nullopt;
+}
+
 /// SDL allocates the length that a chunk claims before it reads the chunk, so a file of a few bytes could ask for
 /// gigabytes. It plays what there is of a chunk that is cut short, and so shall the copy that this returns, in which
-/// such a chunk claims only the rest of the file. Nothing when no chunk claims more, or it is not a RIFF file of WAVE,
-/// which SDL refuses itself.
+/// such a chunk claims only the rest of the file. Nothing when no chunk claims more.
 std::optional<ByteBuffer> ClampLastChunk(ByteSpan file)
 {
-    if (file.size() < 12 || AsText(file.first(4)) != "RIFF" || AsText(file.subspan(8, 4)) != "WAVE")
+    const std::optional<std::size_t> first = FindFirstChunk(file);
+    if (!first)
         return std::nullopt;
-    ByteReader reader(file.subspan(12));
+    ByteReader reader(file.subspan(*first));
     while (reader.Remaining() >= 8) {
         reader.ReadBytes(4);
         const std::size_t length = reader.Read<std::uint32_t>();

@@ -107,10 +107,11 @@ TEST_F(AudioTest, LoadsAWavFileAndRefusesABrokenOne)
     for (std::size_t length = 0; length <= 44; ++length)
         EXPECT_THROW(AudioSamples::FromWav(Bytes::Copy(wav.substr(0, length))), FormatError) << length;
 
-    // Samples that claim 256 MiB, and are cut short, play as far as they go.
+    // Samples that claim 256 MiB, and are cut short, play as far as they go, with or without the RIFF header.
     std::string greedy = wav;
     greedy.replace(40, 4, "\0\0\0\x10"s);
-    EXPECT_EQ(AudioSamples::FromWav(Bytes::Copy(greedy)).Values, AudioSamples::FromWav(Bytes::Copy(wav)).Values);
+    for (const std::string& file : {greedy, greedy.substr(8)})
+        EXPECT_EQ(AudioSamples::FromWav(Bytes::Copy(file)).Values, AudioSamples::FromWav(Bytes::Copy(wav)).Values);
 }
 
 /// SDL's "disk" driver plays into a file.
