@@ -55,13 +55,20 @@ std::string Wav()
     return file;
 }
 
-// The script checks what each example made, and quits.
+// The script checks what each example made, and quits, also when something fails to load.
 constexpr std::string_view CheckingScript = R"lua(
 GameMain = {}
 
+local function quit() Trunel.GameEntry.GetComponent("BaseComponent"):ExitGame() end
 local function check(condition, what)
     if not condition then print("Wrong: " .. what) end
 end
+local function fail(_, message)
+    print("Wrong: " .. message)
+    quit()
+end
+
+function GameMain:ReportError(text) fail(nil, text) end
 
 function GameMain:Init()
     local eye = Engine.SceneObject("Camera")
@@ -79,7 +86,7 @@ function GameMain:Init()
             check(isSuccess, "the translation loads: " .. tostring(message))
             check(menu:GetChild("start"):GetChild("title").Text == "Start", "the start button is translated")
             print("Checked")
-            Trunel.GameEntry.GetComponent("BaseComponent"):ExitGame()
+            quit()
         end)
     end
 
@@ -89,7 +96,7 @@ function GameMain:Init()
         check(lamp and lamp.Transform.Position.y == 1, "the lamp is in its place")
         Trunel.TweenUtil.LoadCurveFromScene {"Preset"}
         finish()
-    end, function(_, message) print("Wrong: " .. message) end), nil)
+    end, fail), nil)
 
     ui:AddPackageAsync("Assets/Resources/UiKit/Menu/Menu_uik.bytes", Trunel.LoadUIPackageCallbacks(function()
         menu = UiKit.Element.Create("Menu/Main")
@@ -97,13 +104,13 @@ function GameMain:Init()
         menu:PlayTransition("enter")
         menu:GetChild("goods"):AddItemFromPool():GetChild("title").Text = "100"
         finish()
-    end, function(_, message) print("Wrong: " .. message) end), nil)
+    end, fail), nil)
 
     resources:LoadAsset("Assets/Resources/Knight/Knight.template", 0, nil, Trunel.LoadAssetCallbacks(function(_, template)
         local knight = Engine.Object.Instantiate(template)
         Trunel.SkeletonUtil.SetAnimationNameByInstanceID(knight:GetInstanceID(), "walk", 1)
         finish()
-    end, function(_, message) print("Wrong: " .. message) end), nil)
+    end, fail), nil)
 end
 )lua";
 
@@ -135,7 +142,7 @@ TEST_F(ContentReference, TheExamplesOfEachFormatPackAndLoad)
         { "Type": "SkeletonAnimation", "Data": "Assets/Resources/Knight/Knight.skeleton" } ] })");
 
     Publish();
-    const std::string console = Play({"--frames", "600"});
+    const std::string console = Play();
     EXPECT_THAT(console, HasSubstr("Checked"));
     EXPECT_THAT(console, testing::Not(testing::ContainsRegex(R"(Wrong|\[Error\]|\[Warning\])")));
 }
