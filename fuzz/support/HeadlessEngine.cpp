@@ -2,6 +2,7 @@
 
 #include "platform/engine/core/Console.h"
 #include "platform/engine/render/Material.h"
+#include "platform/engine/render/Texture2D.h"
 
 #include <cstdlib>
 #include <stdexcept>
@@ -38,8 +39,13 @@ Engine::Host& GetHeadlessEngine()
 Engine::AssetResolver GetFuzzAssets()
 {
     static const auto material = std::make_shared<Engine::Material>();
+    static const auto texture = std::make_shared<Engine::Texture2D>(8, 8);
     return [](const std::string& path) -> std::shared_ptr<Engine::Asset> {
-        return path.ends_with(".material") ? material : nullptr;
+        if (path.ends_with(".material"))
+            return material;
+        if (path.ends_with(".png") || path.ends_with(".texture"))
+            return texture;
+        return nullptr;
     };
 }
 

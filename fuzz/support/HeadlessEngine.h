@@ -9,8 +9,8 @@ namespace Trunel::Fuzzing {
 /// lives as long as the process.
 Engine::Host& GetHeadlessEngine();
 
-/// Finds a material for every path that ends in ".material", and nothing else, so that a document that needs a
-/// material reads on. Call it after GetHeadlessEngine.
+/// Finds a material for every path that ends in ".material", a texture of 8 by 8 pixels for ".png" and ".texture",
+/// and nothing else, so that a document that needs those reads on. Call it after GetHeadlessEngine.
 Engine::AssetResolver GetFuzzAssets();
 
 } // namespace Trunel::Fuzzing

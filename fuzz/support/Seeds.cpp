@@ -44,12 +44,18 @@ public:
         Write(target, name, AsBytes(text));
     }
 
-    /// The sample's files that end so.
-    void CopySample(const std::string& target, std::string_view ending) const
+    /// The sample's files that end so, after the byte `prefix` if there is one.
+    void CopySample(const std::string& target, std::string_view ending,
+                    std::optional<std::uint8_t> prefix = std::nullopt) const
     {
         for (const auto& entry : fs::recursive_directory_iterator(m_Sample)) {
-            if (entry.path().string().ends_with(ending))
-                Write(target, entry.path().filename().string(), File::ReadAll(entry.path()));
+            if (!entry.path().string().ends_with(ending))
+                continue;
+            ByteWriter seed;
+            if (prefix)
+                seed.WriteByte(*prefix);
+            seed.WriteBytes(File::ReadAll(entry.path()));
+            Write(target, entry.path().filename().string(), seed.Finish());
         }
     }
 
@@ -65,6 +71,8 @@ void WriteTextSeeds(const Seeds& seeds)
     seeds.CopySample("config", ".txt");
     seeds.CopySample("skeleton", ".skeleton");
     seeds.CopySample("scene", ".scene");
+    for (std::size_t choice = 0; choice < DocumentExtensions.size(); ++choice)
+        seeds.CopySample("document", DocumentExtensions[choice], static_cast<std::uint8_t>(choice));
 
     LocalStreamAssetData list;
     list.AddAsset("Video/Intro.bytes");

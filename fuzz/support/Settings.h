@@ -6,6 +6,8 @@
 #include "platform/lua/State.h"
 #include "platform/lua/protobuf/ProtobufModule.h"
 
+#include <array>
+
 // What the seeds share with the targets that read them: keys, names and schemas.
 namespace Trunel::Fuzzing {
 
@@ -26,6 +28,15 @@ inline const AESEncryption& GetEnvelope()
 }
 
 inline constexpr std::string_view ChunkName = "game.main";
+
+inline constexpr std::array<std::string_view, 8> DocumentExtensions{".template", ".material", ".sprite", ".texture",
+                                                                    ".shader",   ".pipeline", ".curve",  ".ttf"};
+
+/// The extension that the first byte of a document target's input chooses.
+inline std::string_view ChooseDocumentExtension(std::uint8_t choice)
+{
+    return DocumentExtensions[choice % DocumentExtensions.size()];
+}
 
 /// Pages of 32 bytes, so that a short chunk already has several.
 inline const Lua::ChunkCipher& GetChunkCipher()
