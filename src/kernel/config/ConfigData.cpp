@@ -6,38 +6,25 @@
 #include <algorithm>
 
 namespace Trunel {
-namespace {
-
-/// Takes the text before the first `delimiter` off `rest`, and all of it when there is none.
-std::string_view TakeUpTo(std::string_view& rest, std::string_view delimiter)
+std::string ConfigText::RepeatedKey(std::string_view key, std::string_view sessionName)
 {
-    const std::string_view taken = rest.substr(0, rest.find(delimiter));
-    rest.remove_prefix(taken.size());
-    return taken;
+    return TextUtil::Format("The key \"{0}\" is repeated in [{1}].", key, sessionName);
 }
 
-bool Skip(std::string_view& rest, char expected)
+std::string ConfigText::RepeatedSession(std::string_view sessionName)
 {
-    const bool isThere = rest.starts_with(expected);
-    rest.remove_prefix(isThere ? 1 : 0);
-    return isThere;
+    return TextUtil::Format("The session [{0}] is repeated.", sessionName);
 }
-
-} // namespace
 
 void ConfigSessionData::Parse(std::string_view data)
 {
     m_KeyDatas.Reserve(GetEntries().size() + std::ranges::count(data, '='));
-    for (; !data.empty(); Skip(data, '\n')) {
-        std::string_view line = TakeUpTo(data, "\n");
-        const std::string_view key = Strings::Trim(TakeUpTo(line, "="));
-        if (!Skip(line, '=') || key.empty())
-            continue;
-        const auto [value, isNew] = m_KeyDatas.FindOrAdd(key);
+    ConfigText::ForEachKey(data, [this](std::string_view key, std::string_view value) {
+        const auto [stored, isNew] = m_KeyDatas.FindOrAdd(key);
         if (!isNew)
-            throw FormatError(TextUtil::Format("The key \"{0}\" is repeated in [{1}].", key, m_SessionName));
-        value = Strings::Trim(line);
-    }
+            throw FormatError(ConfigText::RepeatedKey(key, m_SessionName));
+        stored = value;
+    });
 }
 
 void ConfigSessionData::SetValue(std::string_view key, std::string_view val)
@@ -75,18 +62,13 @@ std::string ConfigSessionData::ToString() const
 
 void ConfigData::Parse(std::string_view data)
 {
-    for (TakeUpTo(data, "["); Skip(data, '['); TakeUpTo(data, "[")) {
-        const std::string name(TakeUpTo(data, "]"));
-        if (data.empty())
-            return;
-        // The rest of the header's line is ignored, and the body ends at a line that begins with a bracket.
-        TakeUpTo(data, "\n");
-        ConfigSessionData session(name);
-        session.Parse(TakeUpTo(data, "\n["));
+    ConfigText::ForEachSession(data, [this](std::string_view name, std::string_view body) {
+        ConfigSessionData session{std::string(name)};
+        session.Parse(body);
         if (!m_SessionDatas.emplace(name, std::move(session)).second)
-            throw FormatError(TextUtil::Format("The session [{0}] is repeated.", name));
-        m_SessionNames.push_back(name);
-    }
+            throw FormatError(ConfigText::RepeatedSession(name));
+        m_SessionNames.emplace_back(name);
+    });
 }
 
 const ConfigSessionData* ConfigData::GetSession(std::string_view sessionName) const

@@ -5,6 +5,55 @@
 
 namespace Trunel {
 
+/// The syntax of the INI-style documents, for readers that take their lines straight into a structure of their own.
+namespace ConfigText {
+
+/// Takes the text before the first `delimiter` off `rest`, and all of it when there is none.
+inline std::string_view TakeUpTo(std::string_view& rest, std::string_view delimiter)
+{
+    const std::string_view taken = rest.substr(0, rest.find(delimiter));
+    rest.remove_prefix(taken.size());
+    return taken;
+}
+
+inline bool Skip(std::string_view& rest, char expected)
+{
+    const bool isThere = rest.starts_with(expected);
+    rest.remove_prefix(isThere ? 1 : 0);
+    return isThere;
+}
+
+/// Calls `take(name, body)` for each session of a document, in order. The rest of a header's line is ignored, and a
+/// body ends at a line that begins with a bracket.
+template <class Take>
+void ForEachSession(std::string_view data, Take&& take)
+{
+    for (TakeUpTo(data, "["); Skip(data, '['); TakeUpTo(data, "[")) {
+        const std::string_view name = TakeUpTo(data, "]");
+        if (data.empty())
+            return;
+        TakeUpTo(data, "\n");
+        take(name, TakeUpTo(data, "\n["));
+    }
+}
+
+/// Calls `take(key, value)`, both trimmed, for each "key = value" line of a session's body, and skips the other lines.
+template <class Take>
+void ForEachKey(std::string_view body, Take&& take)
+{
+    for (; !body.empty(); Skip(body, '\n')) {
+        std::string_view line = TakeUpTo(body, "\n");
+        const std::string_view key = Strings::Trim(TakeUpTo(line, "="));
+        if (Skip(line, '=') && !key.empty())
+            take(key, Strings::Trim(line));
+    }
+}
+
+std::string RepeatedKey(std::string_view key, std::string_view sessionName);
+std::string RepeatedSession(std::string_view sessionName);
+
+} // namespace ConfigText
+
 /// The keys and values of one session, in the order in which the keys were first added.
 class ConfigSessionData {
 public:

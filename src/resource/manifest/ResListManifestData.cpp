@@ -83,6 +83,23 @@ void ResListManifestData::SetAssetDependPackageIDs(std::string_view assetPath, s
     }
 }
 
+bool ResListManifestData::AddAsset(std::string_view assetPath, std::span<const int> packageIDs)
+{
+    const auto [packages, isNew] = m_Assets.FindOrAdd(assetPath);
+    if (!isNew || packageIDs.empty())
+        return isNew;
+    packages.Relate = FindPackage(packageIDs.front());
+    if (packageIDs.size() > 1) {
+        PackagePaths& depends = packages.Depends.emplace();
+        depends.reserve(packageIDs.size() - 1);
+        for (const int id : packageIDs.subspan(1)) {
+            if (Package* package = FindPackage(id))
+                AddDepend(depends, *package);
+        }
+    }
+    return true;
+}
+
 std::map<std::string_view, int> ResListManifestData::GetAssetRelatePackageIDs() const
 {
     std::map<std::string_view, int> ids;

@@ -40,6 +40,9 @@ public:
     // The same by id. Ids that no archive has are left out.
     void SetAssetRelatePackageID(std::string_view assetPath, int packageID);
     void SetAssetDependPackageIDs(std::string_view assetPath, std::span<const int> dependPackageIDs);
+    /// Both at once, as a manifest line has them: the first id is the asset's own archive, and any others are those
+    /// that it depends on. False, changing nothing, when the asset is listed already.
+    bool AddAsset(std::string_view assetPath, std::span<const int> packageIDs);
 
     // And back to ids, for the writer. Archives that have none are left out.
     std::map<std::string_view, int> GetAssetRelatePackageIDs() const;

@@ -4,44 +4,74 @@
 #include "kernel/log/Log.h"
 #include "platform/base/FormatError.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
+
 namespace Trunel {
 namespace {
 
 constexpr const char* ManifestDocumentName = "reslist.manifest";
 
-void ParseDependence(ResListManifestData& manifest, const std::string& assetPath, std::string_view packageIDs)
+/// The ids of a line, in `ids`, which each line reuses.
+void ReadIDs(std::string_view packageIDs, std::vector<int>& ids)
 {
-    if (packageIDs.empty()) {
-        Log::Warning("[Trunel] Parse ResList Manifest Asset Has no Relate Package: {0}", assetPath);
-        return;
+    ids.clear();
+    for (std::size_t comma = packageIDs.find(','); comma != std::string_view::npos; comma = packageIDs.find(',')) {
+        ids.push_back(Strings::ParseInt(packageIDs.substr(0, comma)));
+        packageIDs.remove_prefix(comma + 1);
     }
+    ids.push_back(Strings::ParseInt(packageIDs));
+}
+
+void ReadPackages(ResListManifestData& manifest, std::string_view body)
+{
+    ConfigSessionData packages("Packages");
+    packages.Parse(body);
+    for (const auto& [id, path] : packages.GetEntries())
+        manifest.AddPackage(Strings::ParseInt(id), path);
+}
+
+/// Straight into the manifest, one line at a time: a large manifest is mostly this session, and a copy of it as a
+/// document first would double what reading it costs.
+void ReadDependence(ResListManifestData& manifest, std::string_view body)
+{
+    manifest.ReserveAssets(std::ranges::count(body, '='));
     std::vector<int> ids;
-    for (const std::string& id : Strings::Split(packageIDs, ','))
-        ids.push_back(Strings::ParseInt(id));
-    manifest.SetAssetRelatePackageID(assetPath, ids.front());
-    if (ids.size() > 1)
-        manifest.SetAssetDependPackageIDs(assetPath, std::span(ids).subspan(1));
+    ConfigText::ForEachKey(body, [&](std::string_view assetPath, std::string_view packageIDs) {
+        if (packageIDs.empty())
+            Log::Warning("[Trunel] Parse ResList Manifest Asset Has no Relate Package: {0}", assetPath);
+        else
+            ReadIDs(packageIDs, ids);
+        if (!manifest.AddAsset(assetPath, packageIDs.empty() ? std::span<const int>() : std::span<const int>(ids)))
+            throw FormatError(ConfigText::RepeatedKey(assetPath, "Dependence"));
+    });
 }
 
 } // namespace
 
 ResListManifestData ResListManifestParser::Parse(std::string_view data)
 {
-    ConfigData document(ManifestDocumentName);
-    document.Parse(data);
-    if (document.GetSessionKeyValue("Version", "Version") != Version)
-        throw FormatError("Version Wrong!");
+    std::map<std::string_view, std::string_view> bodies;
+    ConfigText::ForEachSession(data, [&bodies](std::string_view name, std::string_view body) {
+        if (!bodies.emplace(name, body).second)
+            throw FormatError(ConfigText::RepeatedSession(name));
+    });
+    const auto bodyOf = [&bodies](std::string_view name) {
+        const auto found = bodies.find(name);
+        return found == bodies.end() ? std::nullopt : std::optional(found->second);
+    };
 
+    ConfigSessionData version("Version");
+    version.Parse(bodyOf("Version").value_or(""));
+    if (version.GetValue("Version") != Version)
+        throw FormatError("Version Wrong!");
     ResListManifestData manifest;
-    if (const ConfigSessionData* packages = document.GetSession("Packages")) {
-        for (const auto& [id, path] : packages->GetEntries())
-            manifest.AddPackage(Strings::ParseInt(id), path);
-    }
-    if (const ConfigSessionData* dependence = document.GetSession("Dependence")) {
-        manifest.ReserveAssets(dependence->GetEntries().size());
-        for (const auto& [assetPath, packageIDs] : dependence->GetEntries())
-            ParseDependence(manifest, assetPath, packageIDs);
-    }
+    // The archives first, wherever they stand, since the assets name them by id.
+    if (const auto packages = bodyOf("Packages"))
+        ReadPackages(manifest, *packages);
+    if (const auto dependence = bodyOf("Dependence"))
+        ReadDependence(manifest, *dependence);
     return manifest;
 }
 
