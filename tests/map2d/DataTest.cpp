@@ -126,6 +126,34 @@ TEST_F(Map2DStamps, DynamicFlagsAreCountedAndNeverClearTheMapsOwn)
                             "[Trunel] Map2D Data Add Block Grid Idx Error: Invalid Grid Idx 12"));
 }
 
+TEST_F(Map2DStamps, AFixedChangeSetsOrClearsTheBitAndLeavesTheCountsAsTheyAre)
+{
+    // Blocked by two obstacles and then for good: the last obstacle to go frees the cell all the same.
+    for (const int idx : {4, 4})
+        Data.AddDynamicBlockGridIdx(idx);
+    Data.AddBlockGridIdx(4);
+    Data.RemoveDynamicBlockGridIdx(4);
+    EXPECT_EQ(Picture(), ".#..#.......");
+    Data.RemoveDynamicBlockGridIdx(4);
+    EXPECT_EQ(Picture(), ".#..........");
+
+    // Freed under an obstacle: another obstacle only counts, and once both are gone a new one blocks it again.
+    Data.AddDynamicBlockGridIdx(5);
+    Data.RemoveBlockGridIdx(5);
+    Data.AddDynamicBlockGridIdx(5);
+    EXPECT_EQ(Picture(), ".#..........");
+    for (const int idx : {5, 5})
+        Data.RemoveDynamicBlockGridIdx(idx);
+    Data.AddDynamicBlockGridIdx(5);
+    EXPECT_EQ(Picture(), ".#...#......");
+
+    // Transparency follows the same rules.
+    Data.AddDynamicTransparentGridIdx(6);
+    Data.AddTransparentGridIdx(6);
+    Data.RemoveDynamicTransparentGridIdx(6);
+    EXPECT_EQ(Picture(), ".#...#......");
+}
+
 TEST_F(Map2DStamps, AStampHangsFromItsAnchorAndIsCutAtTheMapsEdges)
 {
     auto& stamp = Add<Map2DDynamicGridsComponent>();
