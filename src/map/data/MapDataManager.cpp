@@ -82,8 +82,9 @@ void MapDataManagerBase::OnUnserializeDone(const std::function<MapGridData&()>& 
 void MapDataManagerBase::DoLoadSuccess()
 {
     const Caller<MapCallbacks> request = *std::exchange(m_Request, std::nullopt);
-    Log::Info("[Trunel] Load {0} Data Success: {1}, Duration: {2}", m_Kind, m_LoadMapName, request.GetDuration());
-    Call(request.Callbacks.OnSuccess, MapAssetPaths::GetRuntimeSceneAssetPath(m_LoadMapName), request.GetDuration(),
+    const float duration = request.GetDuration();
+    Log::Info("[Trunel] Load {0} Data Success: {1}, Duration: {2}", m_Kind, m_LoadMapName, duration);
+    Call(request.Callbacks.OnSuccess, MapAssetPaths::GetRuntimeSceneAssetPath(m_LoadMapName), duration,
          request.UserData);
 }
 

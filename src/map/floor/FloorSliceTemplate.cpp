@@ -24,8 +24,9 @@ void FloorSliceTemplate::LoadFloorSliceTemplate(std::string_view mapName, MapCal
             return;
         }
         m_Template = std::dynamic_pointer_cast<Engine::Template>(asset);
-        Log::Info("[Trunel] Load Floor Slice Template Done, Duration: {0}", caller.GetDuration());
-        Call(caller.Callbacks.OnSuccess, sceneAssetName, caller.GetDuration(), caller.UserData);
+        const float duration = caller.GetDuration();
+        Log::Info("[Trunel] Load Floor Slice Template Done, Duration: {0}", duration);
+        Call(caller.Callbacks.OnSuccess, sceneAssetName, duration, caller.UserData);
     };
     m_Reference.Load(MapAssetPaths::GetFloorSliceTemplateAssetPath(mapName), Engine::TypeOf<Engine::SceneObject>(),
                      onDone);
