@@ -57,7 +57,7 @@ std::string RepeatedSession(std::string_view sessionName);
 /// The keys and values of one session, in the order in which the keys were first added.
 class ConfigSessionData {
 public:
-    using Entry = std::pair<std::string, std::string>;
+    using Entry = OrderedStringMap<std::string>::Entry;
 
     explicit ConfigSessionData(std::string sessionName) : m_SessionName(std::move(sessionName)) {}
 

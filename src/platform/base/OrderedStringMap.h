@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,11 +14,38 @@
 namespace Trunel {
 
 /// A map by text that keeps its entries in the order of their arrival, never moves them and never removes one.
-/// Its index is one flat array, so it stays quick at sizes where a StringMap spends its time waiting for memory.
+/// Its index is one flat array, and its keys are packed into blocks of their own, so it stays quick at sizes where a
+/// StringMap spends its time waiting for memory.
 template <class T>
 class OrderedStringMap {
 public:
-    using Entry = std::pair<std::string, T>;
+    using Entry = std::pair<std::string_view, T>;
+
+    OrderedStringMap() = default;
+    OrderedStringMap(const OrderedStringMap& other) : m_Slots(other.m_Slots)
+    {
+        for (const auto& [key, value] : other.m_Entries)
+            m_Entries.emplace_back(Store(key), value);
+    }
+    // The keys' blocks go along, so the views stay valid. What is left behind is empty.
+    OrderedStringMap(OrderedStringMap&& other) noexcept
+        : m_Entries(std::exchange(other.m_Entries, {})),
+          m_Slots(std::exchange(other.m_Slots, {})),
+          m_KeyBlocks(std::exchange(other.m_KeyBlocks, {})),
+          m_NextKey(std::exchange(other.m_NextKey, nullptr)),
+          m_KeySpaceLeft(std::exchange(other.m_KeySpaceLeft, 0))
+    {
+    }
+    OrderedStringMap& operator=(OrderedStringMap other) noexcept
+    {
+        std::swap(m_Entries, other.m_Entries);
+        std::swap(m_Slots, other.m_Slots);
+        std::swap(m_KeyBlocks, other.m_KeyBlocks);
+        std::swap(m_NextKey, other.m_NextKey);
+        std::swap(m_KeySpaceLeft, other.m_KeySpaceLeft);
+        return *this;
+    }
+    ~OrderedStringMap() = default;
 
     const std::deque<Entry>& GetEntries() const { return m_Entries; }
 
@@ -34,7 +64,7 @@ public:
         Slot& slot = m_Slots[FindSlot(key, hash)];
         const bool isNew = slot.Number == 0;
         if (isNew) {
-            m_Entries.emplace_back(key, T());
+            m_Entries.emplace_back(Store(key), T());
             slot = {hash, static_cast<std::uint32_t>(m_Entries.size())};
         }
         return {m_Entries[slot.Number - 1].second, isNew};
@@ -54,6 +84,25 @@ public:
     }
 
 private:
+    static constexpr std::size_t KeyBlockSize = 16 * 1024;
+
+    /// A copy of the key that lives as long as the map, and moves with it.
+    std::string_view Store(std::string_view key)
+    {
+        if (key.size() > m_KeySpaceLeft) {
+            const std::size_t size = std::max(KeyBlockSize, key.size());
+            m_KeyBlocks.push_back(std::make_unique_for_overwrite<char[]>(size));
+            m_NextKey = m_KeyBlocks.back().get();
+            m_KeySpaceLeft = size;
+        }
+        if (!key.empty())
+            std::memcpy(m_NextKey, key.data(), key.size());
+        const std::string_view stored(m_NextKey, key.size());
+        m_NextKey += key.size();
+        m_KeySpaceLeft -= key.size();
+        return stored;
+    }
+
     struct Slot {
         std::uint32_t Hash = 0;
         /// Of the entry, from 1. A free slot has 0.
@@ -78,6 +127,9 @@ private:
 
     std::deque<Entry> m_Entries;
     std::vector<Slot> m_Slots;
+    std::vector<std::unique_ptr<char[]>> m_KeyBlocks;
+    char* m_NextKey = nullptr;
+    std::size_t m_KeySpaceLeft = 0;
 };
 
 } // namespace Trunel

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <random>
 
 namespace Trunel {
@@ -24,6 +25,32 @@ TEST(OrderedStringMapTest, AgreesWithAPlainMapAsItGrowsAndKeepsTheOrderOfArrival
             arrivals.push_back(key);
     }
     EXPECT_TRUE(std::ranges::equal(map.GetEntries(), arrivals, {}, &OrderedStringMap<int>::Entry::first));
+}
+
+TEST(OrderedStringMapTest, KeysStayValidThroughCopiesAndMovesAndTheMovedFromMapIsEmpty)
+{
+    const std::string longKey(40'000, 'k');
+    auto original = std::make_unique<OrderedStringMap<int>>();
+    for (int i = 0; i < 3000; ++i)
+        (*original)["key " + std::to_string(i)] = i;
+    (*original)[longKey] = -1;
+
+    OrderedStringMap<int> copy = *original;
+    OrderedStringMap<int> moved = std::move(*original);
+    EXPECT_TRUE(original->GetEntries().empty());
+    (*original)["fresh"] = 7;
+    original.reset();
+
+    for (const OrderedStringMap<int>* map : {&copy, &moved}) {
+        ASSERT_EQ(map->GetEntries().size(), 3001U);
+        EXPECT_EQ(map->GetEntries()[2999].first, "key 2999");
+        EXPECT_EQ(map->Find(longKey) ? *map->Find(longKey) : 0, -1);
+        EXPECT_EQ(map->Find("key 1234") ? *map->Find("key 1234") : 0, 1234);
+        EXPECT_EQ(map->Find("fresh"), nullptr);
+    }
+    copy = moved;
+    moved = OrderedStringMap<int>();
+    EXPECT_EQ(copy.Find("key 17") ? *copy.Find("key 17") : 0, 17);
 }
 
 } // namespace
