@@ -1,4 +1,5 @@
 #include "bindings/ScriptTest.h"
+#include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Texture2D.h"
 #include "support/resource/TestResources.h"
@@ -111,6 +112,29 @@ TEST_F(ResourceBindingsTest, ScenesAnswerThroughHoldersAndEvents)
     ASSERT_TRUE(StepUntil([&] { return !Eval<bool>("scenes:IsSceneUnloading(town)"); }));
     Run(R"(expect(heard, {{"refused", "early"}, {"Unload Scene Error: Scene Path is null!"},
                           {"loaded"}, {"loaded", "data"}, {"Town"}, {"loaded", 3}, {"unloaded"}}))");
+}
+
+TEST_F(ResourceBindingsTest, TheMainCameraIsTheActiveScenesOwnWhileTheStartScenesStillRuns)
+{
+    Engine::SceneObject& start = Engine::SceneObject::Create("Main Camera");
+    start.SetTag("MainCamera");
+    start.AddComponent<Engine::Camera>();
+    Resources.Write(
+        "Assets/Resources/Battle.scene",
+        R"({"Objects": [{"Name": "Battle Camera", "Tag": "MainCamera", "Components": [{"Type": "Camera"}]}]})");
+    Run(R"(function enter(path)
+               entered = nil
+               scenes:LoadScene(path, 0, Trunel.LoadSceneCallbacks(function() entered = path end), nil)
+           end
+           enter("Assets/Resources/Battle.scene"))");
+    ASSERT_TRUE(StepUntil([&] { return Eval<bool>("entered ~= nil"); }));
+    Run(R"(expect(scenes.MainCamera.SceneObject.Name, "Battle Camera")
+           expect(Engine.Camera.Main, scenes.MainCamera)
+           enter(town))");
+    // A scene without a camera of its own keeps the one that still runs.
+    ASSERT_TRUE(StepUntil([&] { return Eval<bool>("entered ~= nil"); }));
+    Run(R"(expect(scenes.ActiveSceneAssetName, town)
+           expect(scenes.MainCamera.SceneObject.Name, "Main Camera"))");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "map2d/camera/Map2DCameraMoveComponent.h"
 #include "map2d/data/Map2DAssetPaths.h"
 #include "platform/engine/core/Tasks.h"
 #include "support/map2d/TestMap2D.h"
@@ -174,6 +175,31 @@ TEST_F(Map2DLoad, DestroyingTheComponentInMidLoadGivesEverythingBack)
     Engine::DestroyImmediate(&Map);
     ExpectNothingLeft();
     EXPECT_THAT(Reports, IsEmpty());
+}
+
+/// The field loaded over a start scene whose own main camera goes on running.
+struct Map2DOverStartScene : ::testing::Test, TestEngine {
+    static Engine::Camera& MakeStartCamera()
+    {
+        Engine::SceneObject& object = Engine::SceneObject::Create("Main Camera");
+        object.SetTag("MainCamera");
+        return object.AddComponent<Engine::Camera>();
+    }
+
+    Map2DOverStartScene() : TestEngine({.ScreenSize = {160, 80}}) {}
+
+    Engine::Camera& StartCamera = MakeStartCamera();
+    Map2DField Field{*this};
+};
+
+TEST_F(Map2DOverStartScene, BindsTheCameraOfTheFieldsOwnScene)
+{
+    Field.WriteMap(MakeMap2DData(48, 32));
+    EXPECT_EQ(Field.Load({20, 10}), std::nullopt);
+    EXPECT_EQ(Field.Camera().GetName(), "Camera");
+    EXPECT_EQ(Field.Camera().GetTransform().GetPosition(), Vector3(20.5F, 10.5F, -10));
+    EXPECT_EQ(StartCamera.GetTransform().GetPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(StartCamera.GetSceneObject().GetComponent<Map2DCameraMoveComponent>(), nullptr);
 }
 
 } // namespace

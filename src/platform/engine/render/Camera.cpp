@@ -7,9 +7,12 @@
 #include "platform/engine/render/RenderQueue.h"
 #include "platform/engine/render/Roster.h"
 #include "platform/engine/scene/Fields.h"
+#include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 
 #include <glm/ext/matrix_clip_space.hpp>
+
+#include <algorithm>
 
 namespace Trunel::Engine {
 namespace {
@@ -64,11 +67,15 @@ Camera::Camera()
 
 Camera* Camera::GetMain()
 {
-    for (Camera* camera : Roster<Camera>::GetRunning()) {
-        if (camera->GetSceneObject().GetTag() == "MainCamera")
-            return camera;
-    }
-    return nullptr;
+    std::vector<Camera*> tagged = Roster<Camera>::GetRunning();
+    std::erase_if(tagged, [](const Camera* camera) { return camera->GetSceneObject().GetTag() != "MainCamera"; });
+    // A scene loaded over another brings the view it was made for, while the camera before it may still run.
+    const Scene& active = Scenes::GetActive();
+    const auto own =
+        std::ranges::find(tagged, &active, [](const Camera* camera) { return &camera->GetSceneObject().GetScene(); });
+    if (own != tagged.end())
+        return *own;
+    return tagged.empty() ? nullptr : tagged.front();
 }
 
 Vector2Int Camera::GetPixelSize() const

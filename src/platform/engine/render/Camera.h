@@ -13,7 +13,8 @@ class Camera final : public Behaviour {
 public:
     Camera();
 
-    /// The first running camera whose object is tagged "MainCamera"; null when there is none.
+    /// The first running camera of the active scene whose object is tagged "MainCamera", else the first such camera
+    /// of any scene; null when there is none.
     static Camera* GetMain();
 
     bool IsOrthographic() const { return m_IsOrthographic; }
