@@ -3,6 +3,7 @@
 #include "platform/engine/scene/ComponentTypes.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "platform/engine/scene/Scene.h"
+#include "presentation/battle/ZtTweenComponent.h"
 #include "presentation/tween/TweenComponent.h"
 
 namespace Trunel {
@@ -46,6 +47,44 @@ TEST_F(TweenBindings, ScriptsBuildRegisterAndHearTweens)
         assert(not Engine.Object.IsAlive(chest) and not tweens:GetTween(popID))
         expect(gold, 8)
     )");
+}
+
+int RecordsInUse()
+{
+    for (const ReferencePoolInfo& info : ReferencePool::GetAllReferencePoolInfos()) {
+        if (*info.Type == typeid(TweenObject))
+            return info.UsingReferenceCount;
+    }
+    return 0;
+}
+
+TEST_F(TweenBindings, AScriptsKillHandlerRunsAndTheRegisteredTweenStillLeaves)
+{
+    Add<TweenComponent>().InitComponent();
+    Add<ViDeva::ZtTweenComponent>().InitComponent();
+    Run(R"(chest = Engine.SceneObject("Chest")
+           function register(registry)
+               local tweens = Trunel.GameEntry.GetComponent(registry)
+               local tween = Engine.Tween.MoveLocalBy(chest.Transform, {x = 1, y = 0, z = 0}, 1)
+               tweens:AddObjectTween(chest, tween)
+               tween:SetCallback(Engine.TweenEvent.Kill, function() heard[#heard + 1] = registry end)
+               return tweens
+           end)");
+    // How a registered tween ends, from the script's side.
+    const std::string_view endings[] = {"", "tweens:RemoveObjectTween(chest)", "tweens:ClearAllTweens()"};
+    for (const char* registry : {"TweenComponent", "ZtTweenComponent"}) {
+        for (const std::string_view ending : endings) {
+            SCOPED_TRACE(std::string(registry) + " " + std::string(ending));
+            SetGlobal("registry", registry);
+            const int before = RecordsInUse();
+            Run("heard = {} tweens = register(registry)");
+            EXPECT_EQ(RecordsInUse(), before + 1);
+            Run(ending);
+            Step(1, 1);
+            Run("expect(heard, {registry}) expect(tweens:GetTweenByObject(chest), nil)");
+            EXPECT_EQ(RecordsInUse(), before);
+        }
+    }
 }
 
 } // namespace

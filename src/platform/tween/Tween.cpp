@@ -41,13 +41,24 @@ void Tween::SetLoops(int count, LoopType type)
 
 void Tween::SetCallback(TweenEvent event, Callback callback)
 {
+    if (static_cast<std::size_t>(event) >= OwnerKillSlot)
+        throw std::out_of_range("There is no such tween event.");
+    SetSlot(static_cast<std::size_t>(event), std::move(callback));
+}
+
+void Tween::SetOwnerKillCallback(Callback callback)
+{
+    SetSlot(OwnerKillSlot, std::move(callback));
+}
+
+void Tween::SetSlot(std::size_t slot, Callback callback)
+{
     if (m_IsKilled)
         return;
     if (!m_Callbacks)
         m_Callbacks = std::make_unique<Callbacks>();
-    const auto index = static_cast<std::size_t>(event);
-    m_Callbacks->at(index) = callback ? std::make_shared<Callback>(std::move(callback)) : nullptr;
-    m_Heard |= 1U << index;
+    m_Callbacks->at(slot) = callback ? std::make_shared<Callback>(std::move(callback)) : nullptr;
+    m_Heard |= 1U << slot;
 }
 
 void Tween::Pause()
@@ -77,6 +88,8 @@ void Tween::Kill()
         return;
     ++m_Run;
     OnKilled();
+    // The owner's books are closed by the time the kill callback looks at them.
+    Notify(OwnerKillSlot);
     Notify(TweenEvent::Kill);
     // A callback often holds its own tween.
     m_Heard = 0;
@@ -148,13 +161,12 @@ double Tween::GetTotalDuration() const
 }
 
 /// False when the callback has rewound or killed the tween.
-bool Tween::Notify(TweenEvent event)
+bool Tween::Notify(std::size_t slot)
 {
-    const auto index = static_cast<std::size_t>(event);
-    if ((m_Heard & (1U << index)) == 0)
+    if ((m_Heard & (1U << slot)) == 0)
         return true;
     const std::uint32_t run = m_Run;
-    if (const std::shared_ptr<const Callback> callback = (*m_Callbacks)[index])
+    if (const std::shared_ptr<const Callback> callback = (*m_Callbacks)[slot])
         Engine::Guarded(*callback);
     return run == m_Run;
 }

@@ -62,6 +62,9 @@ public:
 
     /// Replaces the earlier callback for that event.
     void SetCallback(TweenEvent event, Callback callback);
+    /// For whoever keeps the tween on the books, such as a registry: heard at the kill, before the kill callback, and
+    /// never replaced by SetCallback. Replaces the earlier one.
+    void SetOwnerKillCallback(Callback callback);
 
     bool IsPlaying() const { return !m_IsKilled && !m_IsPaused && !m_IsComplete; }
     bool IsComplete() const { return m_IsComplete; }
@@ -94,7 +97,9 @@ private:
     void Show(double loop, double time);
     double GetEased(double time) const;
     double GetTotalDuration() const;
-    bool Notify(TweenEvent event);
+    bool Notify(TweenEvent event) { return Notify(static_cast<std::size_t>(event)); }
+    bool Notify(std::size_t slot);
+    void SetSlot(std::size_t slot, Callback callback);
 
     // What every step reads comes first.
     double m_Position = 0;
@@ -114,12 +119,14 @@ private:
     bool m_IsComplete = false;
     bool m_IsKilled = false;
     bool m_IsInSequence = false;
-    /// A bit for each event that has a callback.
+    /// A bit for each slot that has a callback.
     std::uint8_t m_Heard = 0;
     std::unique_ptr<const Engine::FloatCurve> m_EaseCurve;
 
+    /// One slot for each event, then the owner's.
+    static constexpr std::size_t OwnerKillSlot = static_cast<std::size_t>(TweenEvent::Kill) + 1;
     // Shared, so that a callback outlives being replaced while it runs.
-    using Callbacks = std::array<std::shared_ptr<const Callback>, static_cast<std::size_t>(TweenEvent::Kill) + 1>;
+    using Callbacks = std::array<std::shared_ptr<const Callback>, OwnerKillSlot + 1>;
     std::unique_ptr<Callbacks> m_Callbacks;
 };
 

@@ -20,7 +20,7 @@ public:
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 
-    // Registering replaces the tween's kill callback and time scale, and throws QoException for null.
+    // Registering drops the tween's kill callback and replaces its time scale, and throws QoException for null.
     int AddTween(const std::shared_ptr<Tweens::Tween>& tween);
     /// An object has one such tween at a time: the earlier one stops where it is.
     int AddObjectTweenByID(Engine::InstanceId objectID, const std::shared_ptr<Tweens::Tween>& tween);

@@ -8,7 +8,9 @@ Pooled<TweenObject> TweenObject::Create(int tweenID, Engine::InstanceId objectID
                                         TweenObjectKillCallback onKill)
 {
     Pooled<TweenObject> record = ReferencePool::Acquire<TweenObject>();
-    tween->SetCallback(Tweens::TweenEvent::Kill, record->GetLifetime().Bind(record.get(), &TweenObject::OnTweenKill));
+    // A kill callback set before registering goes; one that a script sets later runs beside the record's own.
+    tween->SetCallback(Tweens::TweenEvent::Kill, nullptr);
+    tween->SetOwnerKillCallback(record->GetLifetime().Bind(record.get(), &TweenObject::OnTweenKill));
     record->m_TweenID = tweenID;
     record->m_ObjectID = objectID;
     record->m_Tween = std::move(tween);
