@@ -31,7 +31,9 @@ void RemoveKeyedHandler(InstanceId id, const KeyedHandler& handler)
 
 void BindSkeletonLibrary(Lua::Module module)
 {
-    module.Class<Skeletons::SkeletonAnimation, Engine::MeshRenderer>("SkeletonAnimation");
+    using Skeletons::SkeletonAnimation;
+    module.Class<SkeletonAnimation, Engine::MeshRenderer>("SkeletonAnimation")
+        .Property("TimeScale", &SkeletonAnimation::GetTimeScale, &SkeletonAnimation::SetTimeScale);
 }
 
 void BindSkeletonHelpers(Lua::Module module)

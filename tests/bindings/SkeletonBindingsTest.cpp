@@ -166,6 +166,21 @@ TEST_F(SkeletonBindingsTest, SizeRatesAndReverse)
     EXPECT_FLOAT_EQ(Figure.GetPose().Bones[0].Position.x, 10);
 }
 
+TEST_F(SkeletonBindingsTest, TheTimeScaleReadsBackHoweverItWasSet)
+{
+    Run(R"(
+        local _, object = Trunel.EngineUtil.GetLuaSceneObjectByInstanceID(id)
+        skeleton = object:GetComponent(Engine.SkeletonAnimation)
+        expect(skeleton.TimeScale, 1)
+        util.SetSkeletonAnimationRateByInstanceID(id, 2)
+        expect(skeleton.TimeScale, 2)
+        skeleton.TimeScale = 0.5
+        expect(skeleton.TimeScale, 0.5)
+        util.SetAnimationNameByInstanceID(id, "walk", 1))");
+    Step(1, 0.5F);
+    EXPECT_FLOAT_EQ(Figure.GetPose().Bones[0].Position.x, 10);
+}
+
 TEST_F(SkeletonBindingsTest, AHitFlashTurnsTheSubstituteMaterialsWhite)
 {
     Add<ViDeva::ZtTweenComponent>().InitComponent();

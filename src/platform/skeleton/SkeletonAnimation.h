@@ -19,6 +19,8 @@ public:
     AnimationState& GetState() { return m_State; }
     /// Throws std::invalid_argument for an animation that the data does not have.
     void Play(int track, std::string_view animation, bool isLooping);
+    /// Of all the tracks together, beside each track's own.
+    float GetTimeScale() const { return m_TimeScale; }
     void SetTimeScale(float scale) { m_TimeScale = scale; }
     Pose GetPose() const;
 
