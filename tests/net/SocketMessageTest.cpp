@@ -156,6 +156,27 @@ TEST_F(SocketMessageTest, NothingIsHeldBackByARateOfZeroOrForAScriptThatCloses)
     EXPECT_EQ(EndMessage, "Client Socket Close!");
 }
 
+TEST_F(SocketMessageTest, ABacklogComesInOneBatchOnceTheRateAllowsIt)
+{
+    StartWithHeadSize();
+    Net->SetSocketPacketPerFrame(1);
+    Testing::TcpPeer peer = Open();
+    std::string stream;
+    for (int i = 0; i < 2000; ++i)
+        stream += Frame("m");
+    peer.Send(stream);
+    peer.Close();
+    // Once the connection's threads have ended, every chunk waits in the queue, and the close waits behind the backlog.
+    ASSERT_TRUE(Testing::WaitUntil([&] { return CountSocketThreads() == 0; }));
+    Step(20);
+    Net->SetSocketPacketPerFrame(std::numeric_limits<int>::max());
+    ASSERT_TRUE(StepUntilEnd());
+
+    std::vector<std::string> expected(20, "1 messages");
+    expected.insert(expected.end(), {"1980 messages", "close 3"});
+    EXPECT_EQ(Heard, expected);
+}
+
 TEST_F(SocketMessageTest, AFastPeerIsMadeToWait)
 {
     ClientSocketWorker worker("127.0.0.1", Server.Port());

@@ -6,8 +6,15 @@
 #include "net/socket/ClientSocket.h"
 #include "platform/engine/core/Console.h"
 
+#include <algorithm>
+
 namespace Trunel {
 namespace {
+
+constexpr int DefaultSocketPacketPerFrame = 50;
+/// A frame adds at most one chunk of 1024 bytes, so larger batches come only from a backlog; for those the list grows
+/// once, rather than taking a script's word for how much room to set aside.
+constexpr int MaxReservedMessages = 1024;
 
 bool HasEnded(SocketState state)
 {
@@ -15,6 +22,12 @@ bool HasEnded(SocketState state)
 }
 
 } // namespace
+
+SocketManager::SocketManager(SocketCallbacks callbacks)
+    : m_Callbacks(std::make_shared<const SocketCallbacks>(std::move(callbacks)))
+{
+    SetSocketPacketPerFrame(DefaultSocketPacketPerFrame);
+}
 
 void SocketManager::Connect(std::string address, std::uint16_t port)
 {
@@ -31,6 +44,12 @@ void SocketManager::InitClinetSocket()
     const NullableString headSize = GameConfig::GetText("Game.txt", "Socket", "PacketHeadSize");
     m_Socket = std::make_unique<ClientSocket>();
     m_Socket->SetPacketHeadSize(Strings::TryParseInt(headSize.value_or("")).value_or(0));
+}
+
+void SocketManager::SetSocketPacketPerFrame(int count)
+{
+    m_SocketPacketPerFrame = count;
+    m_ReceiveMessages.reserve(static_cast<std::size_t>(std::clamp(count, 0, MaxReservedMessages)));
 }
 
 void SocketManager::Send(ByteSpan message)
@@ -67,35 +86,45 @@ void SocketManager::Update()
         return;
     m_Socket->Update(m_SocketPacketPerFrame > 0);
 
-    // Callbacks are called through a copy, since the manager may be gone before they return.
+    // A callback holds a share of the callbacks while it runs, since the manager may be gone before it returns.
     const SocketState now = m_Socket->GetState();
     const SocketState last = std::exchange(m_LastSocketState, now);
     if (HasEnded(now))
-        HandleSocketEnd(now == SocketState::Closed ? m_Callbacks.OnClose : m_Callbacks.OnError);
+        HandleSocketEnd(now == SocketState::Closed ? &SocketCallbacks::OnClose : &SocketCallbacks::OnError);
     else if (now == SocketState::Connected && last == SocketState::Connecting)
-        Call(SocketOpenCallback(m_Callbacks.OnOpen));
+        Call(std::shared_ptr<const SocketCallbacks>(m_Callbacks)->OnOpen);
     else if (now == SocketState::Connected)
         DeliverMessages();
 }
 
 void SocketManager::DeliverMessages()
 {
-    std::vector<Bytes> messages;
+    // The batch is the callback's until it returns, even if the manager goes meanwhile; then its room comes back.
+    std::vector<Bytes> messages = std::exchange(m_ReceiveMessages, {});
     while (std::ssize(messages) < m_SocketPacketPerFrame) {
         std::optional<Bytes> message = m_Socket->Receive();
         if (!message)
             break;
         messages.push_back(std::move(*message));
     }
-    if (!messages.empty())
-        Call(SocketReceiveCallback(m_Callbacks.OnReceive), messages);
+    if (!messages.empty()) {
+        const Lifetime::Watcher manager = m_Lifetime.Watch();
+        const std::shared_ptr<const SocketCallbacks> callbacks = m_Callbacks;
+        Call(callbacks->OnReceive, messages);
+        if (!manager.IsAlive())
+            return;
+    }
+    messages.clear();
+    if (messages.capacity() > m_ReceiveMessages.capacity())
+        m_ReceiveMessages = std::move(messages);
 }
 
-void SocketManager::HandleSocketEnd(SocketCloseCallback callback)
+void SocketManager::HandleSocketEnd(SocketCloseCallback SocketCallbacks::* callback)
 {
     const Lifetime::Watcher manager = m_Lifetime.Watch();
+    const std::shared_ptr<const SocketCallbacks> callbacks = m_Callbacks;
     const std::string errorMessage = m_Socket->GetErrorMessage();
-    Engine::Guarded([&] { Call(callback, m_Socket->GetErrorCode(), errorMessage); });
+    Engine::Guarded([&] { Call((*callbacks).*callback, m_Socket->GetErrorCode(), errorMessage); });
     // The callback may have destroyed this socket and connected another, which stays.
     if (manager.IsAlive() && HasEnded(m_LastSocketState))
         m_Socket.reset();

@@ -24,7 +24,7 @@ struct SocketCallbacks {
 /// A callback may call anything here, or destroy the manager.
 class SocketManager {
 public:
-    explicit SocketManager(SocketCallbacks callbacks) : m_Callbacks(std::move(callbacks)) {}
+    explicit SocketManager(SocketCallbacks callbacks);
 
     /// Refused while a socket is held, which it is until its close or error callback has returned.
     void Connect(std::string address, std::uint16_t port);
@@ -34,20 +34,22 @@ public:
     void Destroy();
 
     /// With 0 or less, messages pile up undelivered.
-    void SetSocketPacketPerFrame(int count) { m_SocketPacketPerFrame = count; }
+    void SetSocketPacketPerFrame(int count);
 
     void Update();
 
 private:
     void InitClinetSocket();
     void DeliverMessages();
-    void HandleSocketEnd(SocketCloseCallback callback);
+    void HandleSocketEnd(SocketCloseCallback SocketCallbacks::* callback);
     void UpdateDestroyingSockets();
 
-    SocketCallbacks m_Callbacks;
-    int m_SocketPacketPerFrame = 50;
+    std::shared_ptr<const SocketCallbacks> m_Callbacks;
+    int m_SocketPacketPerFrame = 0;
     std::unique_ptr<SocketBase> m_Socket;
     SocketState m_LastSocketState = SocketState::Closed;
+    /// The batch of one frame. It keeps its room from frame to frame.
+    std::vector<Bytes> m_ReceiveMessages;
     std::vector<std::unique_ptr<SocketBase>> m_DestroyingSockets;
     Lifetime m_Lifetime;
 };
