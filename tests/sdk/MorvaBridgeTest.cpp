@@ -54,12 +54,14 @@ TEST(MorvaParams, IntegersAreRoundedParsedOrRefused)
     }
 }
 
-/// One letter a step: a, b and e preload those ids (e the empty one), S shows; the SDK reports L loaded, R reward,
-/// C close and F failure.
-void Play(MorvaRewardedAD& ad, std::string_view steps)
+/// One letter a step: a, b and e preload those ids (e the empty one), S shows, N leaves the app without an activity;
+/// the SDK reports L loaded, R reward, C close and F failure.
+void Play(MorvaRewardedAD& ad, bool& hasActivity, std::string_view steps)
 {
     for (const char step : steps) {
-        if (step == 'S')
+        if (step == 'N')
+            hasActivity = false;
+        else if (step == 'S')
             ad.ShowAD();
         else if (step == 'L')
             ad.OnSDKADLoadSuccess();
@@ -94,14 +96,20 @@ TEST(MorvaRewardedAD, LoadsShowsAndReportsByItsState)
         {"aLSRSC", "load-a show true show false ", "AD Hide, bCanAdReward: False"},
         {"aLSF", "load-a show false ", "AD Fail, ErrorCode: 7, ErrorMessage: no fill"},
         {"aFSL", "load-a false show ", "Show AD"},
+        {"NaS", "", "Show AD Error: No Preload AD!"},
+        {"aLNS", "load-a ", "AD Load Success a"},
+        {"aSNL", "load-a ", "AD Load Success a"},
+        {"aLSRNSC", "load-a show true ", "AD Hide, bCanAdReward: True"},
     };
     for (const auto& [steps, expected, lastLine] : cases) {
         const ConsoleCapture console;
         std::string effects;
-        MorvaRewardedAD ad([&](const NullableString& id) { effects += "load-" + *id + " "; },
+        bool hasActivity = true;
+        MorvaRewardedAD ad([&] { return hasActivity; },
+                           [&](const NullableString& id) { effects += "load-" + *id + " "; },
                            [&] { effects += "show "; },
                            [&](const MorvaSDKReport& report) { effects += report.IsSuccess ? "true " : "false "; });
-        Play(ad, steps);
+        Play(ad, hasActivity, steps);
         EXPECT_EQ(effects, expected) << steps;
         EXPECT_EQ(console.Lines().back(), std::string("[MorvaAndroidSDK] ") + lastLine) << steps;
     }
@@ -111,10 +119,12 @@ TEST(MorvaRewardedAD, AShowThatRacesTheLoadShowsOnce)
 {
     Engine::Console::SetEcho(false);
     std::atomic<int> shows = 0;
-    MorvaRewardedAD ad([](const NullableString&) {}, [&] { ++shows; }, [](const MorvaSDKReport&) {});
+    bool hasActivity = true;
+    MorvaRewardedAD ad([&] { return hasActivity; }, [](const NullableString&) {}, [&] { ++shows; },
+                       [](const MorvaSDKReport&) {});
     for (int round = 1; round <= 200; ++round) {
         ad.PreloadAD(std::to_string(round));
-        std::thread sdk([&] { Play(ad, "LRC"); });
+        std::thread sdk([&] { Play(ad, hasActivity, "LRC"); });
         ad.ShowAD();
         sdk.join();
         ASSERT_EQ(shows, round);

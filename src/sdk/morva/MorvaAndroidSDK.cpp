@@ -37,6 +37,7 @@ MorvaAndroidSDK::MorvaAndroidSDK(std::string javaPackage, const MorvaSDKReporter
     : m_JavaPackage(std::move(javaPackage))
 {
     m_AD = std::make_shared<MorvaRewardedAD>(
+        [activity = m_MainActivity] { return activity->IsSet(); },
         [activity = m_MainActivity](const NullableString& adID) { activity->Call("morvaSDKLoadAd", {adID}); },
         [activity = m_MainActivity] { activity->Call("morvaSDKShowAd"); }, report);
     m_JavaCallback = std::make_shared<MorvaSDKJavaCallback>(m_JavaPackage, report, m_AD);
@@ -58,12 +59,6 @@ void MorvaAndroidSDK::Log(const ValueMap& userExtraData)
 {
     if (m_MainActivity->IsSet())
         Send("morvaSDKLog", "MorvaSDKLogParam", ReadMorvaLogParams(userExtraData));
-}
-
-void MorvaAndroidSDK::PreloadAD(const NullableString& adID)
-{
-    if (m_MainActivity->IsSet())
-        m_AD->PreloadAD(adID);
 }
 
 void MorvaAndroidSDK::Send(const char* method, const char* paramClass, const std::vector<MorvaSetter>& setters) const

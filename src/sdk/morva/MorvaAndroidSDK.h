@@ -31,7 +31,7 @@ public:
     void Log(const ValueMap& userExtraData) override;
     void ShowAccountDialog() override { m_MainActivity->Call("morvaSDKShowAccountDialog"); }
     void ShowCustomerDialog() override { m_MainActivity->Call("morvaSDKShowCustomerDialog"); }
-    void PreloadAD(const NullableString& adID) override;
+    void PreloadAD(const NullableString& adID) override { m_AD->PreloadAD(adID); }
     void ShowAD() override { m_AD->ShowAD(); }
 
 private:

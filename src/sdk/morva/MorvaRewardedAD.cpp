@@ -10,13 +10,19 @@ void LogAD(const std::string& message)
 
 } // namespace
 
-MorvaRewardedAD::MorvaRewardedAD(LoadFunction load, ShowFunction show, MorvaSDKReporter report)
-    : m_Load(std::move(load)), m_Show(std::move(show)), m_Report(std::move(report))
+MorvaRewardedAD::MorvaRewardedAD(ActivityCheck hasActivity, LoadFunction load, ShowFunction show,
+                                 MorvaSDKReporter report)
+    : m_HasActivity(std::move(hasActivity)),
+      m_Load(std::move(load)),
+      m_Show(std::move(show)),
+      m_Report(std::move(report))
 {
 }
 
 void MorvaRewardedAD::PreloadAD(const NullableString& adID)
 {
+    if (!m_HasActivity())
+        return;
     std::unique_lock lock(m_Lock);
     const MorvaAndroidADState state = m_ADID == adID ? m_ADState : MorvaAndroidADState::None;
     if (state == MorvaAndroidADState::None) {
@@ -100,6 +106,9 @@ void MorvaRewardedAD::OnSDKADFailed(const NullableString& code, const NullableSt
 
 void MorvaRewardedAD::DoShowAD()
 {
+    // An ad that cannot be shown must not cost the reward of the one that is showing.
+    if (!m_HasActivity())
+        return;
     ExchangeCanADReward(false);
     LogAD("Show AD");
     m_Show();

@@ -10,13 +10,14 @@ enum class MorvaAndroidADState : std::uint8_t { None, Loading, LoadDone };
 /// Once an id has loaded, the host keeps an ad of it ready, so the state never goes back.
 class MorvaRewardedAD {
 public:
+    using ActivityCheck = std::function<bool()>;
     using LoadFunction = std::function<void(const NullableString& adID)>;
     using ShowFunction = std::function<void()>;
 
-    /// The three are called under no lock, and the last two on any thread.
-    MorvaRewardedAD(LoadFunction load, ShowFunction show, MorvaSDKReporter report);
+    /// They are called under no lock, and all but the load on any thread.
+    MorvaRewardedAD(ActivityCheck hasActivity, LoadFunction load, ShowFunction show, MorvaSDKReporter report);
 
-    /// Another id replaces the current one, also while that is loading.
+    /// Another id replaces the current one, also while that is loading. Without an activity, nothing.
     void PreloadAD(const NullableString& adID);
     /// An ad that is still loading is shown when it has loaded.
     void ShowAD();
@@ -31,6 +32,7 @@ private:
     bool ExchangeCanADReward(bool canReward);
     void ReportResult(bool isSuccess) const;
 
+    ActivityCheck m_HasActivity;
     LoadFunction m_Load;
     ShowFunction m_Show;
     MorvaSDKReporter m_Report;
