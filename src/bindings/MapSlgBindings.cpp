@@ -72,7 +72,9 @@ void BindMapSlg(Lua::Api& api)
     BindCallbacks<LoadMapSlgCallbacks>(module, "LoadMapSlgCallbacks", "LoadMapSlgSuccessCallback",
                                        "LoadMapSlgFailureCallback");
     WorldMapBinder binder{module.Class<Map, QoComponentBase>("MapSlgComponent"), module.Static("MapSlgUtil")};
-    binder.Component.Method("LoadMapSlg", &Map::LoadMapSlg).Method("ResetMapSlg", &Map::ResetMapSlg);
+    binder.Component.Method("OnFrame", &Map::OnFrame)
+        .Method("LoadMapSlg", &Map::LoadMapSlg)
+        .Method("ResetMapSlg", &Map::ResetMapSlg);
     binder.Util.Function("LoadMapSlg", &LoadWorldMap).Function("ResetMapSlg", [] { WorldMap().ResetMapSlg(); });
     binder.Operation<&Map::SetCameraGridPos>("SetCameraGridPos")
         .Operation<&Map::SetCameraPos>("SetCameraPos")

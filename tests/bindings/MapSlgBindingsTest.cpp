@@ -101,6 +101,31 @@ TEST_F(WorldMap, ASliceThatHasLeftTheViewIsGivenBackInTimeAndShownAgainOnReturn)
     ExpectTheSlicesOfTheEnlargedView(0.001F);
 }
 
+TEST_F(WorldMap, AScriptMayRunTheFrameStepAtAnyTime)
+{
+    Run(R"(
+        map = Trunel.GameEntry.GetComponent("MapSlgComponent")
+        map:OnFrame()
+        map:LoadMapSlg(0, 0, 0)
+        map:OnFrame())");
+    ASSERT_TRUE(StepUntil([&] { return Map.GetShowLod() == 0; }));
+    Map.SetCameraGridPos(63, 63);
+    Resources.Settle();
+    ASSERT_TRUE(Resources.Held().contains(SlicePath(0, 0)));
+
+    // With the engine's frames off, only the script's step gives the idle slice back, and only once it is due.
+    Map.SetEnabled(false);
+    Run("for _ = 1, 100 do map:OnFrame() end");
+    Step(210, 0.1F);
+    EXPECT_TRUE(Resources.Held().contains(SlicePath(0, 0)));
+    Run("map:OnFrame()");
+    EXPECT_FALSE(Resources.Held().contains(SlicePath(0, 0)));
+    EXPECT_TRUE(Resources.Held().contains(SlicePath(0, 63)));
+
+    EXPECT_TRUE(Map.ResetMapSlg());
+    Run("map:OnFrame() expect(map:GetShowLod(), -1)");
+}
+
 TEST_F(WorldMap, AMalformedFileFailsTheLoad)
 {
     const std::string good(MakeData(Side).Text());
