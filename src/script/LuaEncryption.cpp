@@ -18,7 +18,7 @@ std::string GetCryptoSetting(std::string_view keyName)
 std::string GetWebSetting(std::string_view keyName)
 {
     auto* config = GameEntry::GetComponent<ConfigComponent>();
-    return config ? config->LoadWebUpdateConfig(keyName).value_or("") : "";
+    return config ? config->LoadWebUpdateConfig(NullableString(keyName)).value_or("") : "";
 }
 
 } // namespace

@@ -21,6 +21,26 @@ TEST_F(KernelBindings, ComponentsAreFoundByNameOrClass)
     )");
 }
 
+TEST_F(KernelBindings, ANilConfigurationNameFindsNothing)
+{
+    WriteConfig("Game.txt", "[Http]\nTimeoutSec=5\n[]\nTimeoutSec=6\n");
+    WriteConfig("ProjectEnv.txt", "[Env]\nBranch=beta\n");
+    WriteConfig("UpdateConfig.txt", "[beta]\nProgramVersion=2\n");
+    Add<ConfigComponent>().InitComponent();
+    Run(R"(
+        local config = Trunel.GameEntry.GetComponent("ConfigComponent")
+        expect({config:LoadGameConfig("Game.txt", "Http", "TimeoutSec"), config:LoadGameConfig("Game.txt", "", "TimeoutSec")},
+               {"5", "6"})
+        expect(config:LoadGameConfig(nil, "Http", "TimeoutSec"), nil)
+        expect(config:LoadGameConfig("Game.txt", nil, "TimeoutSec"), nil)
+        expect(config:LoadGameConfig("Game.txt", "Http", nil), nil)
+        expect(config:LoadGameConfig(), nil)
+        expect({config:LoadLocalUpdateConfig("ProgramVersion"), config:LoadLocalUpdateConfig(nil)}, {"2"})
+        expect(config:LoadWebUpdateConfig(nil), nil)
+    )");
+    EXPECT_EQ(Console.Count("[Trunel] Load Game Config Error: Config Name is null!"), 2);
+}
+
 TEST_F(KernelBindings, FilesTakeAndGiveBytesAsStrings)
 {
     SetGlobal("files", Add<FileComponent>());

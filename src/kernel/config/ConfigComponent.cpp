@@ -21,13 +21,15 @@ void ConfigComponent::Describe(Engine::Fields& fields)
     fields("GameConfigPath", m_GameConfigPath);
 }
 
-NullableString ConfigComponent::LoadGameConfig(std::string_view configName, std::string_view sessionName,
-                                               std::string_view keyName)
+NullableString ConfigComponent::LoadGameConfig(const NullableString& configName, const NullableString& sessionName,
+                                               const NullableString& keyName)
 {
-    return m_ConfigManager ? m_ConfigManager->LoadGameConfig(configName, sessionName, keyName) : std::nullopt;
+    if (!m_ConfigManager)
+        return std::nullopt;
+    return m_ConfigManager->LoadGameConfig(configName.value_or(""), sessionName, keyName);
 }
 
-NullableString ConfigComponent::LoadLocalUpdateConfig(std::string_view keyName)
+NullableString ConfigComponent::LoadLocalUpdateConfig(const NullableString& keyName)
 {
     return m_ConfigManager ? m_ConfigManager->LoadLocalUpdateConfig(keyName) : std::nullopt;
 }
@@ -44,7 +46,7 @@ void ConfigComponent::InitWebUpdateConfig(InitWebConfigCompleteCallback callback
     (m_ConfigManager ? *m_ConfigManager : uninitialised).InitWebUpdateConfig(std::move(callback));
 }
 
-NullableString ConfigComponent::LoadWebUpdateConfig(std::string_view keyName)
+NullableString ConfigComponent::LoadWebUpdateConfig(const NullableString& keyName)
 {
     return m_ConfigManager ? m_ConfigManager->LoadWebUpdateConfig(keyName) : std::nullopt;
 }
@@ -52,7 +54,9 @@ NullableString ConfigComponent::LoadWebUpdateConfig(std::string_view keyName)
 NullableString GameConfig::GetText(std::string_view configName, std::string_view sessionName, std::string_view keyName)
 {
     auto* config = GameEntry::GetComponent<ConfigComponent>();
-    return config ? config->LoadGameConfig(configName, sessionName, keyName) : std::nullopt;
+    return config ? config->LoadGameConfig(NullableString(configName), NullableString(sessionName),
+                                           NullableString(keyName))
+                  : std::nullopt;
 }
 
 int GameConfig::GetInt(std::string_view configName, std::string_view sessionName, std::string_view keyName,

@@ -13,8 +13,10 @@ public:
     void InitComponent() override;
     void Describe(Engine::Fields& fields) override;
 
-    NullableString LoadGameConfig(std::string_view configName, std::string_view sessionName, std::string_view keyName);
-    NullableString LoadLocalUpdateConfig(std::string_view keyName);
+    // Scripts may pass nil for any name: it finds nothing, and a null file name is logged like an empty one.
+    NullableString LoadGameConfig(const NullableString& configName, const NullableString& sessionName,
+                                  const NullableString& keyName);
+    NullableString LoadLocalUpdateConfig(const NullableString& keyName);
 
     NullableString GetCDNKeyRootUrl() { return LoadLocalUpdateConfig("MajorCdnKeyRootUrl"); }
     NullableString GetProgramVersion() { return LoadLocalUpdateConfig("ProgramVersion"); }
@@ -28,7 +30,7 @@ public:
 
     /// Loads the web update configuration, from its local override or else from the CDN.
     void InitWebUpdateConfig(InitWebConfigCompleteCallback callback);
-    NullableString LoadWebUpdateConfig(std::string_view keyName);
+    NullableString LoadWebUpdateConfig(const NullableString& keyName);
     NullableString GetWebPatchVersion() { return LoadWebUpdateConfig("PatchVersion"); }
 
 protected:

@@ -26,14 +26,15 @@ void ConfigManager::SetWebUpdateConfigLoader(std::unique_ptr<WebUpdateConfigLoad
     m_WebUpdateConfigLoader = std::move(loader);
 }
 
-NullableString ConfigManager::LoadGameConfig(std::string_view configName, std::string_view sessionName,
-                                             std::string_view keyName)
+NullableString ConfigManager::LoadGameConfig(std::string_view configName, std::optional<std::string_view> sessionName,
+                                             std::optional<std::string_view> keyName)
 {
     const ConfigData* data = GetGameConfigData(configName);
-    return data ? data->GetSessionKeyValue(sessionName, keyName) : std::nullopt;
+    // A null name finds nothing, not even a session named "".
+    return data && sessionName && keyName ? data->GetSessionKeyValue(*sessionName, *keyName) : std::nullopt;
 }
 
-NullableString ConfigManager::LoadLocalUpdateConfig(std::string_view keyName)
+NullableString ConfigManager::LoadLocalUpdateConfig(std::optional<std::string_view> keyName)
 {
     const NullableString branch = GetBranch();
     return branch ? LoadGameConfig(LocalUpdateConfigFileName, *branch, keyName) : std::nullopt;
@@ -67,10 +68,10 @@ void ConfigManager::InitWebUpdateConfig(InitWebConfigCompleteCallback callback)
         m_WebUpdateConfigLoader->LoadConfig(setting("WebUpdateIniPath"));
 }
 
-NullableString ConfigManager::LoadWebUpdateConfig(std::string_view keyName) const
+NullableString ConfigManager::LoadWebUpdateConfig(std::optional<std::string_view> keyName) const
 {
     if (m_WebUpdateConfigData)
-        return m_WebUpdateConfigData->GetSessionKeyValue(WebUpdateConfigSessionName, keyName);
+        return keyName ? m_WebUpdateConfigData->GetSessionKeyValue(WebUpdateConfigSessionName, *keyName) : std::nullopt;
     Log::Warning("[Trunel] Web Update Config Has Not Loaded! KeyName: {0}", keyName);
     return std::nullopt;
 }

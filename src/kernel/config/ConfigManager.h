@@ -20,19 +20,21 @@ public:
     void SetUserConfigLoader(std::unique_ptr<IConfigLoader> loader);
     void SetWebUpdateConfigLoader(std::unique_ptr<WebUpdateConfigLoader> loader);
 
-    /// Null when the file, the session or the key is missing. Throws FormatError for a file that does not parse.
-    NullableString LoadGameConfig(std::string_view configName, std::string_view sessionName, std::string_view keyName);
+    /// Null when the file, the session or the key is missing or null. Throws FormatError for a file that does not
+    /// parse.
+    NullableString LoadGameConfig(std::string_view configName, std::optional<std::string_view> sessionName,
+                                  std::optional<std::string_view> keyName);
 
     NullableString GetBranch() { return LoadGameConfig("ProjectEnv.txt", "Env", "Branch"); }
     /// A key of the update configuration, in the session named after the branch.
-    NullableString LoadLocalUpdateConfig(std::string_view keyName);
+    NullableString LoadLocalUpdateConfig(std::optional<std::string_view> keyName);
     /// Whether the branch holds that lower-case word anywhere, in any letter case.
     bool IsBranch(std::string_view word);
 
     /// Takes the place of a caller who is still waiting. After a failure the earlier document stays.
     void InitWebUpdateConfig(InitWebConfigCompleteCallback callback);
     /// Null when the key is missing, and, with a warning, before the first successful load.
-    NullableString LoadWebUpdateConfig(std::string_view keyName) const;
+    NullableString LoadWebUpdateConfig(std::optional<std::string_view> keyName) const;
 
     // The editing tools' operations. On a device each is a fatal log.
     void SetEditorConfigLoader(std::unique_ptr<IConfigLoader> loader);
