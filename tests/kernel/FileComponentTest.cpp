@@ -130,6 +130,26 @@ TEST_F(FileService, ASlotReadsWhatWasLastSaved)
     EXPECT_EQ(Files.ListFiles("SaveGames"), std::vector<std::string>());
 }
 
+TEST_F(FileService, StartingRemovesWhatKilledSavesLeftAndNothingElse)
+{
+    Files.SaveGameToSlot("s", "whole");
+    Files.SaveGameToSlot("chapter/1", "one");
+    for (const char* left : {"SaveGames/s.sav.tmp", "SaveGames/new.sav.tmp", "SaveGames/chapter/1.sav.tmp"})
+        DataDir.Write(left, "cut short");
+    for (const char* kept : {"SaveGames/notes.tmp", "SaveGames/s.sav.tmp.bak", "Other/s.sav.tmp"})
+        DataDir.Write(kept, "not ours");
+
+    FileComponent& restarted = Add<FileComponent>();
+    restarted.InitComponent();
+    auto listed = restarted.ListFiles("SaveGames").value();
+    std::ranges::sort(listed);
+    EXPECT_THAT(listed, testing::ElementsAre("SaveGames/notes.tmp", "SaveGames/s.sav", "SaveGames/s.sav.tmp.bak"));
+    EXPECT_EQ(restarted.ListFiles("SaveGames/chapter"), std::vector<std::string>{"SaveGames/chapter/1.sav"});
+    EXPECT_TRUE(DataDir.Exists("Other/s.sav.tmp"));
+    EXPECT_EQ(restarted.GetGameSaveSlotData("s"), "whole");
+    EXPECT_EQ(restarted.GetGameSaveSlotData("chapter/1"), "one");
+}
+
 TEST_F(FileService, ASaveThatRunsOutOfSpaceFailsAndKeepsTheOldText)
 {
     Files.SaveGameToSlot("s", "old");
@@ -178,6 +198,9 @@ TEST_F(FileService, AProcessKilledWhileSavingLeavesAWholeSlot)
         const std::string slot = DataDir.Read("SaveGames/s.sav");
         ASSERT_TRUE(slot == texts[0] || slot == texts[1]) << slot.size() << " bytes in round " << round;
     }
+    FileComponent& restarted = Add<FileComponent>();
+    restarted.InitComponent();
+    EXPECT_EQ(restarted.ListFiles("SaveGames"), std::vector<std::string>{"SaveGames/s.sav"});
 }
 
 } // namespace

@@ -15,16 +15,19 @@ public:
 };
 
 /// One file per slot. A slot holds its whole old text or its whole new one at every moment; one that was never
-/// saved reads as "".
+/// saved reads as "". The folder of the slots holds nothing else of theirs.
 class DefaultGameSaveSlot final : public GameSaveSlotBase {
 public:
-    explicit DefaultGameSaveSlot(std::shared_ptr<FileManager> fileManager) : m_FileManager(std::move(fileManager)) {}
+    /// Removes what saves that were cut short left behind.
+    explicit DefaultGameSaveSlot(std::shared_ptr<FileManager> fileManager);
 
     void SaveGameToSlot(std::string_view slotName, std::string_view data) override;
     void DeleteGameInSlot(std::string_view slotName) override;
     NullableString GetGameSaveSlotData(std::string_view slotName) override;
 
 private:
+    void RemoveUnfinishedSaves(std::string_view dirPath);
+
     std::shared_ptr<FileManager> m_FileManager;
 };
 

@@ -111,7 +111,7 @@ void File::WriteAll(const std::filesystem::path& path, ByteSpan bytes)
 
 void File::ReplaceAtomically(const std::filesystem::path& path, ByteSpan bytes)
 {
-    const std::filesystem::path temporary = path.native() + ".tmp";
+    const std::filesystem::path temporary = path.native() + std::string(TemporarySuffix);
     try {
         File file(temporary, Mode::Overwrite);
         file.Write(0, bytes);

@@ -36,8 +36,10 @@ public:
     static Bytes ReadAll(const std::filesystem::path& path) { return File(path, Mode::Read).ReadAll(); }
     static void WriteAll(const std::filesystem::path& path, ByteSpan bytes);
     /// Like WriteAll, but the file holds all of its old content or all of the new at every moment, and the new
-    /// content is on disk when the call returns.
+    /// content is on disk when the call returns. A process that dies on the way may leave the new content beside
+    /// the file, under its name and TemporarySuffix.
     static void ReplaceAtomically(const std::filesystem::path& path, ByteSpan bytes);
+    static constexpr std::string_view TemporarySuffix = ".tmp";
 
 private:
     [[noreturn]] void Fail(const char* action) const;
