@@ -83,6 +83,7 @@ void StreamAssetArchiveLoader::UpdateCreateRequest()
         m_ResourceReference->AssetArchiveLoadSuccess(GetAssetPath(), archive);
         Finish(archive);
     } else {
+        Log::Error("[Trunel] {0}", m_AssetArchiveCreateRequest->GetError());
         Reject(LogError("AssetArchive Load Error: {0} Load From Memory Error!", GetAssetPath()));
     }
 }

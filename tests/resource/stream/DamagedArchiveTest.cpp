@@ -9,17 +9,21 @@ struct Damage {
     const char* Name;
     std::string (*Apply)(std::string container);
     const char* Error;
+    /// The line that says why, when the engine has a word for it.
+    const char* Reason = nullptr;
 };
 
 constexpr const char* RejectedByContainer = "Async Deserialize Error!";
 constexpr const char* RejectedByEngine = "Load From Memory Error!";
+constexpr const char* Unsigned = "[Trunel] FormatError: The archive is damaged, or was not signed for this app.";
 
 const Damage Damages[] = {
-    {"FlippedByte", [](std::string file) { return file.back() ^= 1, file; }, RejectedByEngine},
+    {"FlippedByte", [](std::string file) { return file.back() ^= 1, file; }, RejectedByEngine, Unsigned},
     {"Truncation", [](std::string file) { return file.substr(0, file.size() - 1); }, RejectedByContainer},
     {"Nothing", [](std::string) { return std::string(); }, RejectedByContainer},
     {"HtmlPage", [](std::string) { return std::string("<html>Sign in to this network</html>"); }, RejectedByContainer},
-    {"ForeignSignature", [](std::string) { return TestCdn().Pack({{AssetAt("code"), "forged"}}); }, RejectedByEngine},
+    {"ForeignSignature", [](std::string) { return TestCdn().Pack({{AssetAt("code"), "forged"}}); }, RejectedByEngine,
+     Unsigned},
 };
 
 class DamagedArchiveTest : public ArchiveFixture, public ::testing::WithParamInterface<Damage> {
@@ -29,6 +33,11 @@ protected:
         Console.Clear();
         EXPECT_EQ(Resources->Load(Code), nullptr);
         EXPECT_TRUE(Console.Contains(fmt::format("AssetArchive Load Error: {} {}", Archive, GetParam().Error)));
+        if (GetParam().Reason) {
+            EXPECT_EQ(Console.Count(GetParam().Reason), 1);
+        }
+        for (const std::string& line : Console.Lines())
+            EXPECT_THAT(line, ::testing::StartsWith("[Trunel] "));
         EXPECT_THAT(Resources->Held(), ::testing::IsEmpty());
     }
 

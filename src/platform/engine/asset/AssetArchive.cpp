@@ -1,9 +1,9 @@
 #include "platform/engine/asset/AssetArchive.h"
 
 #include "platform/base/File.h"
+#include "platform/base/TypeName.h"
 #include "platform/engine/asset/AssetLoader.h"
 #include "platform/engine/asset/AssetPath.h"
-#include "platform/engine/core/Console.h"
 #include "platform/engine/core/Handle.h"
 #include "platform/engine/core/Tasks.h"
 
@@ -27,12 +27,12 @@ std::shared_ptr<ArchiveRequest> AssetArchive::LoadFromMemoryAsync(Bytes bytes)
             return std::pair(std::move(file), std::string(bytes.Text().substr(0, Crypto::SignatureSize)));
         },
         [request](auto& result) {
-            std::shared_ptr<AssetArchive> archive;
-            Guarded([&] {
+            try {
                 auto [file, signature] = result.Take();
-                archive = std::make_shared<AssetArchive>(Verified(), std::move(file), std::move(signature));
-            });
-            request->Finish(std::move(archive));
+                request->Finish(std::make_shared<AssetArchive>(Verified(), std::move(file), std::move(signature)));
+            } catch (const std::exception& error) {
+                request->Fail(Describe(error));
+            }
         });
     return request;
 }

@@ -15,7 +15,7 @@ class AssetArchive final : public Asset {
 
 public:
     /// Checks the signature against the app's public key, off the main thread. The request fails for any bytes
-    /// that the app's own packer did not write.
+    /// that the app's own packer did not write, and says why in its GetError; nothing goes to the console.
     static std::shared_ptr<ArchiveRequest> LoadFromMemoryAsync(Bytes bytes);
 
     AssetArchive(Verified, ArchiveFile file, std::string signature);

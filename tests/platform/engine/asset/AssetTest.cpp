@@ -100,6 +100,10 @@ TEST_F(AssetTest, AnArchiveLoadsOnlyAsTheAppsOwnKeySignedIt)
     }
     for (const Bytes& bytes : bad)
         EXPECT_FALSE(Open(bytes)) << &bytes - bad.data();
+    // The caller words the failure for its own log.
+    EXPECT_EQ(Await(AssetArchive::LoadFromMemoryAsync(bad.back())).GetError(),
+              "FormatError: The archive is damaged, or was not signed for this app.");
+    EXPECT_FALSE(Console.Contains("FormatError"));
 
     std::filesystem::remove(AppDir / ArchiveFile::PublicKeyFileName);
     EXPECT_FALSE(Open(good));
