@@ -1,5 +1,8 @@
 #include "kernel/file/FileComponent.h"
 
+#include "kernel/log/MobileLogFile.h"
+#include "platform/engine/app/Application.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 #include <gmock/gmock.h>
@@ -201,6 +204,23 @@ TEST_F(FileService, AProcessKilledWhileSavingLeavesAWholeSlot)
     FileComponent& restarted = Add<FileComponent>();
     restarted.InitComponent();
     EXPECT_EQ(restarted.ListFiles("SaveGames"), std::vector<std::string>{"SaveGames/s.sav"});
+}
+
+TEST(DataFolder, AFolderThatIsNotThereYetGivesPathsWithOneSeparator)
+{
+    const Testing::TempDir dir;
+    const std::string folder = (std::filesystem::weakly_canonical(dir.Path()) / "data").native();
+    for (const bool isThere : {false, true}) {
+        if (isThere)
+            std::filesystem::create_directories(folder);
+        for (const char* given : {"data", "data/", "data/.", "data/old/.."}) {
+            const Engine::Host host({.AppPath = dir / given, .PersistentDataPath = dir / given});
+            EXPECT_EQ(Engine::Application::GetPersistentDataPath(), folder) << given;
+            EXPECT_EQ(Engine::Application::GetDataPath(), folder) << given;
+            EXPECT_EQ(FileManager().GetFullFilePath("SaveGames/s.sav"), folder + "/SaveGames/s.sav") << given;
+            EXPECT_THAT(MobileLogFile().GetLogFilePath(), testing::StartsWith(folder + "/Logs/Mobile-")) << given;
+        }
+    }
 }
 
 } // namespace

@@ -11,13 +11,24 @@
 
 namespace Trunel::Engine {
 
+namespace {
+
+/// The whole path of a folder, without a separator at its end, whether the folder exists yet or not.
+std::filesystem::path ResolveFolder(const std::filesystem::path& path)
+{
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path / "."));
+    // What does not exist yet is only made normal, and that keeps the separator before the ".".
+    return resolved.has_filename() || !resolved.has_relative_path() ? resolved : resolved.parent_path();
+}
+
+} // namespace
+
 Host::Host(HostOptions options) : m_Options(std::move(options))
 {
     if (s_Current)
         throw std::logic_error("An engine host is already running.");
-    m_Options.AppPath = std::filesystem::weakly_canonical(std::filesystem::absolute(m_Options.AppPath / "."));
-    m_Options.PersistentDataPath =
-        std::filesystem::weakly_canonical(std::filesystem::absolute(m_Options.PersistentDataPath / "."));
+    m_Options.AppPath = ResolveFolder(m_Options.AppPath);
+    m_Options.PersistentDataPath = ResolveFolder(m_Options.PersistentDataPath);
     s_Current = this;
     RegisterBuiltInTypes();
     // Made first so that they go last: the other services use them on their way out.
