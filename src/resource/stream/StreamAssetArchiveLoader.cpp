@@ -83,7 +83,8 @@ void StreamAssetArchiveLoader::UpdateCreateRequest()
         m_ResourceReference->AssetArchiveLoadSuccess(GetAssetPath(), archive);
         Finish(archive);
     } else {
-        Log::Error("[Trunel] {0}", m_AssetArchiveCreateRequest->GetError());
+        if (const std::string& reason = m_AssetArchiveCreateRequest->GetError(); !reason.empty())
+            Log::Error("[Trunel] {0}", reason);
         Reject(LogError("AssetArchive Load Error: {0} Load From Memory Error!", GetAssetPath()));
     }
 }
