@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <random>
 
 namespace Trunel::Testing {
@@ -17,10 +18,28 @@ protected:
     int Below(int limit) { return static_cast<int>(m_Random() % limit); }
     Vector2Int AnyCell() { return Data.GetGridPosByGridIdx(Below(Data.GetGridLayout().GetCount())); }
 
+    /// A point of the cell: its centre, a corner or a point on or between its edges, where samples meet the lines
+    /// between cells.
+    Map2DWalkPathPoint AnyPoint()
+    {
+        const Vector2Int cell = AnyCell();
+        const Vector2 offset = Vector2(Below(5), Below(5)) * 0.25F - 0.5F;
+        return {cell, Data.GetPosByGridPos(cell) + offset * Data.GetGridUnitSize()};
+    }
+
     void NextMap(int blockedPercent)
     {
-        const int width = 1 + Below(28);
-        Data = MakeMap2DData(width, 1 + Below(28));
+        Vector2Int size(1 + Below(28), 1 + Below(28));
+        // One map in four is long and narrow, which the rings around a blocked cell soon outgrow.
+        if (Below(4) == 0) {
+            size = {101 + Below(200), 1 + Below(4)};
+            if (Below(2) == 0)
+                std::swap(size.x, size.y);
+        }
+        Data = MakeMap2DData(size.x, size.y);
+        // Cells of one, a half and one and a quarter units, on a map that may lie off the origin.
+        Data.SetPixelsPerUnit(std::array{10.0F, 20.0F, 8.0F}[Below(3)]);
+        Data.SetCenterPos(Data.GetCenterPos() + (Below(2) == 0 ? Vector2() : Vector2(-3.3F, 7.1F)));
         for (int idx = 0; idx < Data.GetGridLayout().GetCount(); ++idx) {
             if (Below(100) < blockedPercent)
                 Data.AddBlockGridIdx(idx);
@@ -40,7 +59,7 @@ TEST_F(RandomMaps, PathsAreThoseOfThePlainRulesLegalAndFoundWheneverThereIsOne)
 {
     int foundCount = 0;
     int missingCount = 0;
-    for (int round = 0; round < 900; ++round) {
+    for (int round = 0; round < 1200; ++round) {
         if (round % 6 == 0)
             NextMap(10 + Below(55));
         const Vector2Int start = AnyCell();
@@ -83,13 +102,31 @@ TEST_F(RandomMaps, CornersAndTheirSmoothingAreThoseOfThePlainRules)
         const std::vector<Vector2Int> cells = Finder.FindPathByGridPos(start, AnyCell());
         if (cells.empty())
             continue;
-        const Vector2 offCenter = round % 2 == 0 ? Vector2() : Vector2(round % 9 - 4, round % 7 - 3) * 0.1F;
+        const Vector2 offCenter =
+            round % 2 == 0 ? Vector2() : Vector2(round % 9 - 4, round % 7 - 3) * 0.1F * Data.GetGridUnitSize();
         const Map2DWalkPathPoint walker{start, Data.GetPosByGridPos(start) + offCenter};
         walkPath.CalcWalkPathPoins(Data, walker, cells);
         ASSERT_TRUE(std::ranges::equal(walkPath.GetPoints(), Rules.Smooth(Rules.FindCorners(walker, cells)),
                                        [](auto& a, auto& b) { return a.GridPos == b.GridPos && a.Pos == b.Pos; }))
             << round;
     }
+}
+
+TEST_F(RandomMaps, TheCheckOfALineIsThatOfThePlainRules)
+{
+    int passableCount = 0;
+    int blockedCount = 0;
+    for (int round = 0; round < 3000; ++round) {
+        if (round % 30 == 0)
+            NextMap(5 + Below(30));
+        const Map2DWalkPathPoint start = AnyPoint();
+        const Map2DWalkPathPoint end = round % 50 == 0 ? start : AnyPoint();
+        const bool isPassable = Map2DWalkPath::CheckTwoPathPointPassable(Data, start, end);
+        ASSERT_EQ(isPassable, Rules.IsLinePassable(start, end)) << round;
+        ++(isPassable ? passableCount : blockedCount);
+    }
+    EXPECT_GT(passableCount, 500);
+    EXPECT_GT(blockedCount, 500);
 }
 
 TEST(Map2DPath, SqueezesBetweenTwoBlockedCellsAndGivesCellCentres)

@@ -56,6 +56,29 @@ float MeasureAngle(PlainCorners::iterator corner)
     return corner->Angle = static_cast<float>(std::acos(cosine)) * 57.29578F;
 }
 
+/// The cell under a point: its left and bottom edges are inside, the right and top ones outside the map.
+Vector2Int CellAt(const Map2DData& data, Vector2 pos)
+{
+    const MapRect& map = data.GetGridRect();
+    if (pos.x < map.LeftBottom.x || pos.y < map.LeftBottom.y || pos.x >= map.RightTop.x || pos.y >= map.RightTop.y)
+        return {-1, -1};
+    const Vector2Int cell = glm::floor((pos - map.LeftBottom) / data.GetGridUnitSize());
+    // Rounding may carry a point just inside the right or top edge onto it.
+    return glm::min(cell, Vector2Int(data.GetGridWidth(), data.GetGridHeight()) - 1);
+}
+
+bool IsBlocked(const Map2DData& data, Vector2Int cell)
+{
+    const bool isOnMap = cell.x >= 0 && cell.y >= 0 && cell.x < data.GetGridWidth() && cell.y < data.GetGridHeight();
+    return isOnMap && (data.GetGridFlags()[cell.x + cell.y * data.GetGridWidth()] & Map2DData::BlockBit) != 0;
+}
+
+/// Whether the cell has moved on along one axis to beyond the end's column or row.
+bool IsBeyond(int cell, int lastCell, int end, float step)
+{
+    return cell != lastCell && ((step > 0 && cell > end) || (step < 0 && cell < end));
+}
+
 } // namespace
 
 Vector2Int PlainPathRules::FindPassable(Vector2Int cell) const
@@ -197,7 +220,7 @@ std::vector<Map2DWalkPathPoint> PlainPathRules::Smooth(const std::vector<Map2DWa
             return {list.begin(), list.end()};
         best->IsMarked = true;
         const auto before = std::prev(best), after = std::next(best);
-        if (!Map2DWalkPath::CheckTwoPathPointPassable(Data, *before, *after))
+        if (!IsLinePassable(*before, *after))
             continue;
         list.erase(best);
         if (before != first && !before->IsMarked && MeasureAngle(before) == 180)
@@ -205,6 +228,29 @@ std::vector<Map2DWalkPathPoint> PlainPathRules::Smooth(const std::vector<Map2DWa
         after->IsMarked = false;
         if (after != last && MeasureAngle(after) == 180)
             list.erase(after);
+    }
+}
+
+bool PlainPathRules::IsLinePassable(const Map2DWalkPathPoint& start, const Map2DWalkPathPoint& end) const
+{
+    const Vector2 line = end.Pos - start.Pos;
+    const float length = glm::length(line);
+    const Vector2 step = length > 1e-5F ? line / length * Data.GetGridUnitSize() * 0.5F : Vector2();
+    Vector2Int lastCell = start.GridPos;
+    for (Vector2 pos = start.Pos + step;; pos += step) {
+        const Vector2Int cell = CellAt(Data, pos);
+        if (cell == lastCell) {
+            // Samples that stand still, or have left the map for good, never meet an end: the line passes.
+            if (step == Vector2() || cell == Vector2Int(-1, -1))
+                return true;
+            continue;
+        }
+        if (cell == end.GridPos || IsBeyond(cell.x, lastCell.x, end.GridPos.x, step.x) ||
+            IsBeyond(cell.y, lastCell.y, end.GridPos.y, step.y))
+            return true;
+        if (IsBlocked(Data, cell))
+            return false;
+        lastCell = cell;
     }
 }
 

@@ -16,6 +16,8 @@ struct PlainPathRules {
 
     std::vector<Map2DWalkPathPoint> FindCorners(Map2DWalkPathPoint walker, const std::vector<Vector2Int>& cells) const;
     std::vector<Map2DWalkPathPoint> Smooth(const std::vector<Map2DWalkPathPoint>& corners) const;
+    /// Whether samples every half cell along the line from a point on the map meet no blocked cell first.
+    bool IsLinePassable(const Map2DWalkPathPoint& start, const Map2DWalkPathPoint& end) const;
 };
 
 } // namespace Trunel::Testing
