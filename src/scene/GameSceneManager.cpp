@@ -104,14 +104,14 @@ void GameSceneManager::TaskList::Update() const
 void GameSceneManager::TaskList::Succeed(const std::string& path, const SceneCallbackInfo& caller) const
 {
     const float duration = caller.GetDuration();
-    Call(caller.Callbacks.OnSuccess, path, duration, caller.UserData);
+    CallGuarded(caller.Callbacks.OnSuccess, path, duration, caller.UserData);
     Call(OuterCallbacks.OnSuccess, path, duration, caller.UserData);
 }
 
 void GameSceneManager::TaskList::Fail(const std::string& path, const SceneCallbackInfo& caller,
                                       const std::string& errorMessage) const
 {
-    Call(caller.Callbacks.OnFailure, path, errorMessage, caller.UserData);
+    CallGuarded(caller.Callbacks.OnFailure, path, errorMessage, caller.UserData);
     Call(OuterCallbacks.OnFailure, path, errorMessage, caller.UserData);
 }
 

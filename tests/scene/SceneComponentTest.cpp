@@ -10,6 +10,7 @@ namespace Trunel {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
@@ -167,6 +168,34 @@ TEST_F(SceneComponentTest, AJoiningRequestRaisesThePriorityOfTheArchive)
     Resources.Settle();
     std::erase(order, NoScene);
     EXPECT_THAT(order, ElementsAre(Empty, OtherTown));
+}
+
+TEST_F(SceneComponentTest, ACallerWhoseCallbackThrowsIsStillAnnouncedAndThoseAfterItAreAnswered)
+{
+    const auto careless = [](auto&&...) { throw std::runtime_error("careless"); };
+    const auto load = [&](const std::string& path, const SceneCallbacks& callbacks, int caller) {
+        Scenes.LoadScene(path, 0, callbacks, caller);
+    };
+    const auto unload = [&](const std::string& path, const SceneCallbacks& callbacks, int caller) {
+        Scenes.UnloadScene(path, callbacks, caller);
+    };
+    const struct {
+        std::function<void(const std::string&, const SceneCallbacks&, int)> Ask;
+        std::string Path;
+        std::vector<::testing::Matcher<const std::string&>> Heard;
+    } cases[] = {{load, Town, {"loaded 1", "after 0", "loaded 2"}},
+                 {load, Town, {"loaded 1", "after 0", "loaded 2"}},
+                 {unload, Town, {"unloaded 1", "after 0", "unloaded 2"}},
+                 {unload, Empty, {"unloaded 1", "after 0", "unloaded 2"}},
+                 {load,
+                  "Assets/Scenes/Missing.scene",
+                  {"not loaded 1", HasSubstr("Load From Resources Failed!"), "not loaded 2"}}};
+    for (const auto& c : cases) {
+        c.Ask(c.Path, {careless, careless}, 1);
+        c.Ask(c.Path, Listen(), 2);
+        EXPECT_THAT(Await(c.Path), ElementsAreArray(c.Heard)) << c.Path;
+    }
+    EXPECT_EQ(Console.Count("careless"), 5);
 }
 
 TEST_F(SceneComponentTest, ASceneIsNamedAfterItsFile)

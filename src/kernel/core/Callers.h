@@ -19,6 +19,14 @@ struct Caller {
     float GetDuration() const { return static_cast<float>(Engine::Time::GetUnscaledTime() - StartTime); }
 };
 
+/// Calls a caller's own callback, which may be empty. What it throws goes to the console, so that the rest of that
+/// caller's answer, the events raised for it, still happens.
+template <class Signature, class... Args>
+void CallGuarded(const std::function<Signature>& callback, Args&&... arguments)
+{
+    Engine::Guarded([&] { Call(callback, std::forward<Args>(arguments)...); });
+}
+
 /// Answers everyone who joined a request, in the order of their arrival. The list is emptied first, since an answer
 /// may ask again, and what one answer throws goes to the console rather than costing the others theirs.
 template <class Record, class Answer>

@@ -83,7 +83,7 @@ void ResourceLoadTaskBase::RunResourceLoadTaskCompleteCallbacks()
 void ResourceLoadTaskBase::RunLoadAssetSuccessCallback(const ResourceLoadTaskCallbackInfo& caller) const
 {
     const float duration = caller.GetDuration();
-    Call(caller.Callbacks.OnSuccess, m_AssetPath, m_ResultAsset, duration, caller.UserData);
+    CallGuarded(caller.Callbacks.OnSuccess, m_AssetPath, m_ResultAsset, duration, caller.UserData);
     Call(m_ResourceContext->Callbacks.OnLoadAssetSuccess, m_AssetPath, m_ResultAsset, duration, caller.UserData,
          caller.IsFromLua);
 }
@@ -91,7 +91,7 @@ void ResourceLoadTaskBase::RunLoadAssetSuccessCallback(const ResourceLoadTaskCal
 void ResourceLoadTaskBase::RunLoadAssetFailureCallback(const ResourceLoadTaskCallbackInfo& caller,
                                                        const std::string& errorMessage) const
 {
-    Call(caller.Callbacks.OnFailure, m_AssetPath, errorMessage, caller.UserData);
+    CallGuarded(caller.Callbacks.OnFailure, m_AssetPath, errorMessage, caller.UserData);
     Call(m_ResourceContext->Callbacks.OnLoadAssetFailure, m_AssetPath, errorMessage, caller.UserData, caller.IsFromLua);
 }
 

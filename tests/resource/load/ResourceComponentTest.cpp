@@ -204,6 +204,42 @@ TEST_P(BothModesTest, ACallbackMayThrowOrStartTheComponentAfreshOrDestroyIt)
     Step(2);
 }
 
+TEST_P(BothModesTest, ACallerWhoseOwnCallbackThrowsStillHasItsEventsAndItsWarningCheck)
+{
+    const auto note = [&](std::string what) {
+        return [&, what](auto&, auto& e) { Heard.push_back(what + " " + e.UserData.ToString()); };
+    };
+    Component().LoadAssetSuccess.Add(note("success"));
+    Component().LoadAssetFailure.Add(note("failure"));
+    Component().LoadAssetFromLuaSuccess.Add(note("lua success"));
+    Component().LoadAssetFromLuaFailure.Add(note("lua failure"));
+    Component().EnterWarningLoadAssetCount.Add([&](auto&&...) { Heard.emplace_back("enter"); });
+    Component().LeaveWarningLoadAssetCount.Add([&](auto&&...) { Heard.emplace_back("leave"); });
+    Component().SetWarningLoadAssetCount(1);
+    const auto careless = [](auto&&...) { throw std::runtime_error("careless"); };
+    const LoadAssetCallbacks own{[&](auto&&...) { Heard.emplace_back("own success"); },
+                                 [&](auto&&...) { Heard.emplace_back("own failure"); }};
+
+    const struct {
+        std::string Path;
+        const Engine::Type* ThrowerType;
+        std::string Outcome;
+        std::string ThrowerOutcome;
+    } cases[] = {{A, nullptr, "success", "success"},
+                 {Knight, &Engine::TypeOf<Engine::TextAsset>(), "success", "failure"},
+                 {AssetAt("missing.txt"), nullptr, "failure", "failure"}};
+    for (const auto& c : cases) {
+        Component().LoadAsset(c.Path, 0, c.ThrowerType, {careless, careless}, "thrower");
+        Component().LoadAssetFromLua(c.Path, 0, "script");
+        Component().LoadAsset(c.Path, 0, nullptr, own, "third");
+        Resources->Settle();
+        EXPECT_THAT(TakeHeard(), ElementsAre("enter", c.ThrowerOutcome + " thrower", "leave", c.Outcome + " script",
+                                             "lua " + c.Outcome + " script", "own " + c.Outcome, c.Outcome + " third"))
+            << c.Path;
+    }
+    EXPECT_EQ(Console.Count("careless"), 3);
+}
+
 TEST_P(BothModesTest, OnlyTheArchiveModeCountsArchivesOrNeedsAManifest)
 {
     EXPECT_EQ(Component().GetAllAssetArchiveRefCnts().has_value(), !GetParam());
