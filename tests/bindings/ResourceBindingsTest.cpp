@@ -64,6 +64,31 @@ TEST_F(ResourceBindingsTest, ATemplateArrivesAsItsSceneObjectAndAFailureAsItsTex
            expectError("LoadAsset", resources.LoadAsset, resources, nil))");
 }
 
+TEST_F(ResourceBindingsTest, AnAssetThatAScriptDestroyedIsLoadedAgainAndItsCountsBalance)
+{
+    Run(R"(got = {}
+           keep = Trunel.LoadAssetCallbacks(function(_, asset) got[#got + 1] = asset end, function(_, message) note(message) end)
+           resources:LoadAsset(story, 0, Engine.TextAsset, keep, nil))");
+    Resources.Settle();
+    Run(R"(first = got[1]
+           Engine.Object.DestroyImmediate(first)
+           resources:LoadAsset(story, 0, Engine.TextAsset, keep, nil)
+           local destroying = Trunel.LoadAssetCallbacks(function(_, asset) Engine.Object.DestroyImmediate(asset) end)
+           resources:LoadAsset(knight, 0, Engine.SceneObject, destroying, nil)
+           resources:LoadAsset(knight, 0, Engine.SceneObject, keep, nil))");
+    Resources.Settle();
+    Run(R"(expect(heard, {})
+           assert(got[2] and got[2] ~= first, "a live story")
+           expect(got[2].Text, "Once")
+           assert(got[3], "a live knight")
+           expect(got[3].Name, "Knight")
+           expect(resources:GetAllAssetRefCnts(), {[story] = 2, [knight] = 2})
+           for _, path in ipairs({story, story, knight, knight}) do resources:UnloadAsset(path) end
+           resources:GC()
+           expect(resources:GetAllAssetRefCnts(), {}))");
+    EXPECT_FALSE(Console.Contains("Reference Error"));
+}
+
 TEST_F(ResourceBindingsTest, SharedMaterialsComeFromAShaderOrAMaterial)
 {
     SetGlobal("shader", Engine::Shader::Get(Engine::ShaderKind::Flash));

@@ -46,7 +46,7 @@ public:
         return counts;
     }
 
-    void AddRef(const std::string& path) { ++m_Entries[path].Count; }
+    void AddRef(const std::string& path, int count = 1) { m_Entries[path].Count += count; }
 
     /// False when the path holds no reference.
     bool SubRef(const std::string& path)
@@ -84,6 +84,13 @@ public:
     }
 
     void Forget(const std::string& path) { m_Entries.erase(path); }
+
+    /// Turns a loaded path back into one that is loading, with the references it has.
+    void Reopen(const std::string& path)
+    {
+        if (const auto found = m_Entries.find(path); found != m_Entries.end())
+            found->second.Loaded = nullptr;
+    }
 
     /// Takes a loaded path out of the table. Null when it is not loaded, or is still referenced.
     Pooled<Record> Unload(const std::string& path, bool evenIfReferenced = false)

@@ -67,17 +67,29 @@ void ResourceLoadTaskBase::CheckCallbackInfosTypeValid()
 
 void ResourceLoadTaskBase::RunResourceLoadTaskCompleteCallbacks()
 {
-    AnswerAll(m_ResourceLoadTaskCallbackInfos, [this](const ResourceLoadTaskCallbackInfo& caller) {
+    AnswerAll(m_ResourceLoadTaskCallbackInfos, [this](ResourceLoadTaskCallbackInfo& caller) {
         if (m_State == ResourceLoadTaskState::Failure) {
             RunLoadAssetFailureCallback(caller, m_ErrorMessage);
-        } else if (caller.IsTypeValid) {
-            RunLoadAssetSuccessCallback(caller);
-        } else {
+        } else if (!caller.IsTypeValid) {
             RunLoadAssetFailureCallback(caller, TextUtil::Format("Asset Type Dismatch! {0} is {1}, not {2}",
                                                                  m_AssetPath, GetAssetTypeName(*m_ResultAsset),
                                                                  caller.AssetType->GetName()));
+        } else if (!m_ResultAsset->AsObject()) {
+            RequestAgain(std::move(caller));
+        } else {
+            RunLoadAssetSuccessCallback(caller);
         }
     });
+}
+
+void ResourceLoadTaskBase::RequestAgain(ResourceLoadTaskCallbackInfo caller) const
+{
+    // An earlier answer has destroyed the asset. The caller waits for it to load afresh, still timed from its own
+    // request, and the new request takes the place of the reference that it was counted with. That is given back
+    // afterwards, so that a caller which has unloaded already does not count below zero.
+    ResourceContext& context = *m_ResourceContext;
+    context.TaskManager->LoadAsset(m_AssetPath, m_Priority, std::move(caller));
+    context.ResourceReference->SubAssetRef(m_AssetPath);
 }
 
 void ResourceLoadTaskBase::RunLoadAssetSuccessCallback(const ResourceLoadTaskCallbackInfo& caller) const

@@ -42,6 +42,7 @@ private:
     void UpdatePriority(int priority);
     void CheckCallbackInfosTypeValid();
     void RunResourceLoadTaskCompleteCallbacks();
+    void RequestAgain(ResourceLoadTaskCallbackInfo caller) const;
     void RunLoadAssetSuccessCallback(const ResourceLoadTaskCallbackInfo& caller) const;
     void RunLoadAssetFailureCallback(const ResourceLoadTaskCallbackInfo& caller, const std::string& errorMessage) const;
 

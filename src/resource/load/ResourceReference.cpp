@@ -9,6 +9,10 @@ std::shared_ptr<Engine::Asset> ResourceReference::AllotAsset(const std::string& 
     const AssetObjectBase* record = m_Assets.FindLoaded(assetPath);
     if (!record)
         return nullptr;
+    if (!record->Asset->AsObject()) {
+        AssetDestroyed(assetPath);
+        return nullptr;
+    }
     AddAssetRef(assetPath);
     return record->Asset;
 }

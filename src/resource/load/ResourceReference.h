@@ -18,7 +18,8 @@ public:
     virtual void AddAssetRef(const std::string& assetPath) { m_Assets.AddRef(assetPath); }
     /// False, after a warning, when the path holds no reference.
     virtual bool SubAssetRef(const std::string& assetPath) { return m_Assets.SubRef(assetPath); }
-    /// A cached asset, with one more reference; null when it is not cached.
+    /// A cached asset, with one more reference; null when it is not cached. An asset that has been destroyed is
+    /// not cached any more.
     std::shared_ptr<Engine::Asset> AllotAsset(const std::string& assetPath);
 
     void AssetLoadSuccess(const std::string& assetPath, std::shared_ptr<Engine::Asset> asset);
@@ -36,6 +37,9 @@ public:
 
 protected:
     const ReferenceTable<AssetObjectBase>& GetAssets() const { return m_Assets; }
+    /// The cached asset has been destroyed by someone who held it. The path loads again, and keeps the references of
+    /// those who still hold the old one: they give them back when they unload it.
+    virtual void AssetDestroyed(const std::string& assetPath) { m_Assets.Reopen(assetPath); }
 
 private:
     ReferenceTable<AssetObjectBase> m_Assets{"Asset"};

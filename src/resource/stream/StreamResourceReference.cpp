@@ -106,6 +106,22 @@ std::vector<std::string> StreamResourceReference::ChooseRecycleAssetArchivePaths
     return paths;
 }
 
+void StreamResourceReference::AssetDestroyed(const std::string& assetPath)
+{
+    ResourceReference::AssetDestroyed(assetPath);
+    const std::string* relate = GetAssetRelateAssetArchivePath(assetPath);
+    if (!relate)
+        return;
+    SetSubAssetLoaded(*relate, false);
+    // An archive that was dropped while its one asset was in use lost the counts of that asset's holders. The asset
+    // loads from it again now, and each holder will give its count back to it.
+    const int holders = GetAssets().Find(assetPath)->Count;
+    const auto* archive = m_Archives.Find(*relate);
+    const int counted = archive ? archive->Count : 0;
+    if ((!archive || !archive->Loaded) && counted < holders)
+        m_Archives.AddRef(*relate, holders - counted);
+}
+
 std::vector<std::string> StreamResourceReference::LookUpArchivePaths(const std::string& assetPath) const
 {
     std::vector<std::string> paths;

@@ -57,6 +57,7 @@ public:
     RefCounts GetAllAssetArchiveRefCnts() const { return m_Archives.GetCounts(); }
 
 private:
+    void AssetDestroyed(const std::string& assetPath) override;
     std::vector<std::string> LookUpArchivePaths(const std::string& assetPath) const;
     void SubAssetArchiveRef(const std::string& assetArchivePath);
     void SetSubAssetLoaded(const std::string& assetArchivePath, bool isLoaded);

@@ -240,6 +240,36 @@ TEST_P(BothModesTest, ACallerWhoseOwnCallbackThrowsStillHasItsEventsAndItsWarnin
     EXPECT_EQ(Console.Count("careless"), 3);
 }
 
+TEST_P(BothModesTest, ADestroyedAssetIsLoadedAfreshForEveryoneWhoAsksOrWaitsAndTheCountsBalance)
+{
+    const std::shared_ptr first = Resources->Load(A);
+    Engine::DestroyImmediate(first.get());
+    const std::shared_ptr second = Resources->Load(A);
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(second->IsDestroyed());
+    EXPECT_EQ(TextOf(second), "a");
+    EXPECT_EQ(Component().GetAllAssetRefCnts(), (Counts{{A, 2}}));
+
+    // The first to be answered destroys what the others wait for.
+    std::vector<std::shared_ptr<Engine::Asset>> answers;
+    const LoadAssetCallbacks keep{[&](auto&, const auto& asset, auto&&...) { answers.push_back(asset); }};
+    Component().LoadAsset(B, 0, nullptr,
+                          {[](auto&, const auto& asset, auto&&...) { Engine::DestroyImmediate(asset.get()); }});
+    Component().LoadAsset(B, 0, nullptr, keep);
+    Component().LoadAsset(B, 0, nullptr, keep);
+    Resources->Settle();
+    ASSERT_EQ(answers.size(), 2);
+    EXPECT_EQ(answers[0], answers[1]);
+    EXPECT_EQ(TextOf(answers[0]), "b");
+    EXPECT_EQ(Component().GetAllAssetRefCnts(), (Counts{{A, 2}, {B, 3}}));
+
+    for (const std::string& path : {A, A, B, B, B})
+        Component().UnloadAsset(path);
+    EXPECT_THAT(Recycle(), ElementsAre(A, B));
+    EXPECT_THAT(Component().GetAllAssetRefCnts(), IsEmpty());
+    EXPECT_FALSE(Console.Contains("Reference Error"));
+}
+
 TEST_P(BothModesTest, OnlyTheArchiveModeCountsArchivesOrNeedsAManifest)
 {
     EXPECT_EQ(Component().GetAllAssetArchiveRefCnts().has_value(), !GetParam());

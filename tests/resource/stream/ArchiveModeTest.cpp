@@ -149,6 +149,30 @@ TEST_F(ArchiveModeTest, AssetsGiveBackWhatTheyTookUnderAnEarlierManifest)
     EXPECT_EQ(Resources->Held(), (Counts{{T2, 1}, {patch, 1}}));
 }
 
+TEST_F(ArchiveModeTest, ADestroyedAssetLoadsAgainEvenFromAnArchiveThatWasDroppedAndEveryCountComesBack)
+{
+    const std::string lone = AddArchive("lone", {"lone"});
+    const std::string lonePath = AssetAt("lone");
+    Start();
+    const std::shared_ptr t1 = Resources->Load(T1);
+    const std::shared_ptr first = Resources->Load(lonePath);
+    EXPECT_THAT(Recycle(), ElementsAre(lone));
+    Request("cached", lonePath);
+    Engine::DestroyImmediate(t1.get());
+    Engine::DestroyImmediate(first.get());
+
+    EXPECT_EQ(TextOf(Resources->Load(T1)), "t1");
+    EXPECT_EQ(TextOf(Resources->Load(lonePath)), "lone");
+    EXPECT_THAT(Heard, ElementsAre("cached: lone"));
+    EXPECT_EQ(Resources->Held(), (Counts{{T1, 2}, {Town, 2}, {Common, 2}, {lonePath, 3}, {lone, 3}}));
+
+    for (const std::string& path : {T1, T1, lonePath, lonePath, lonePath})
+        Component().UnloadAsset(path);
+    EXPECT_THAT(Recycle(), ElementsAre(lonePath, T1, Common, lone, Town));
+    EXPECT_THAT(ArchiveCounts(), IsEmpty());
+    EXPECT_FALSE(Console.Contains("Reference Error"));
+}
+
 TEST_F(ArchiveModeTest, ARaisedPriorityReachesTheArchivesThatWait)
 {
     const std::string first = AddArchive("first", {"first"});
