@@ -14,17 +14,21 @@ void LocalizationLoader::Start(std::string_view uiLocalizeRootPath)
 {
     if (m_Region.empty())
         return Import("");
+    // Before anything begins, so that a refusal leaves nothing to answer.
+    ResourceComponent& resources = GameEntry::RequireComponent<ResourceComponent>();
 
-    // The asset goes back whether or not anyone still waits for it.
+    // The asset goes back whether or not anyone still waits for it, unless a script has destroyed the resources.
     auto onSuccess = [use = m_Lifetime.Bind(this, &LocalizationLoader::OnLoadSuccess)](
                          const std::string& assetName, const auto& asset, float duration, const UserData&) mutable {
-        const ScopeExit unload([&] { GameEntry::RequireComponent<ResourceComponent>().UnloadAsset(assetName); });
+        const ScopeExit unload([&] {
+            if (auto* stillThere = GameEntry::GetComponent<ResourceComponent>())
+                stillThere->UnloadAsset(assetName);
+        });
         use(asset.get(), duration);
     };
     const LoadAssetCallbacks callbacks{onSuccess, m_Lifetime.Bind(this, &LocalizationLoader::OnLoadFailure)};
     const std::string assetName = TextUtil::Format("{0}/{1}.xml", uiLocalizeRootPath, m_Region);
-    GameEntry::RequireComponent<ResourceComponent>().LoadAsset(assetName, 0, &Engine::TypeOf<Engine::TextAsset>(),
-                                                               callbacks, {});
+    resources.LoadAsset(assetName, 0, &Engine::TypeOf<Engine::TextAsset>(), callbacks, {});
 }
 
 void LocalizationLoader::OnLoadSuccess(const Engine::Asset* asset, float duration)

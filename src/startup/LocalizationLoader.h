@@ -18,6 +18,7 @@ public:
     {
     }
 
+    /// Throws, having begun nothing, when there are no resources to load from.
     void Start(std::string_view uiLocalizeRootPath);
 
 private:

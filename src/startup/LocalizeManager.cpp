@@ -42,8 +42,16 @@ void LocalizeManager::DoSetLocalization(const NullableString& region, const SetL
             m_Region = region;
         Report(callback, isSuccess, region, errorMessage);
     };
+    const unsigned load = ++m_LoadCount;
     m_LocalizationLoader = std::make_unique<LocalizationLoader>(region.value_or(""), onComplete);
-    m_LocalizationLoader->Start(m_UILocalizeRootPath);
+    try {
+        m_LocalizationLoader->Start(m_UILocalizeRootPath);
+    } catch (...) {
+        // Refused, so the next switch may try again; a load that a callback has started meanwhile goes on.
+        if (load == m_LoadCount)
+            m_LocalizationLoader.reset();
+        throw;
+    }
 }
 
 void LocalizeManager::Report(const SetLocalizeCompleteCallback& callback, bool isSuccess, NullableString region,

@@ -36,6 +36,7 @@ private:
     NullableString m_Region;
     std::string m_UILocalizeRootPath;
     std::unique_ptr<LocalizationLoader> m_LocalizationLoader;
+    unsigned m_LoadCount = 0;
     SetLocalizeCompleteCallback m_SetLocalizeCompleteCallback;
 };
 

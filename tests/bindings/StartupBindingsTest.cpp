@@ -12,11 +12,13 @@ struct Localization : Testing::ScriptTest {
     {
         Resources.Write("Assets/Resources/Localization/fr.xml", R"(<s><string name="hi">Salut</string></s>)");
         Resources.Write("Assets/Resources/Localization/broken.xml", "<s><string");
-        auto& component = Add<LocalizeComponent>();
+        // On the scene object of the other components, as in the start scene.
+        auto& component = Resources->GetSceneObject().AddComponent<LocalizeComponent>();
         Engine::Fields::Load(component, ValueMap{{"Region", startRegion}});
         component.InitComponent();
         Run(R"(
             localize = Trunel.GameEntry.GetComponent("LocalizeComponent")
+            resources = Trunel.GameEntry.GetComponent("ResourceComponent")
             heard = {}
             function answer(isSuccess, region) table.insert(heard, { "answer", isSuccess, region }) end
             localize.SetLocalizeResult:Add(function(_, e)
@@ -87,6 +89,35 @@ TEST_F(Localization, EngineUtilSwitchesThroughTheComponentAndReadsItsRegion)
     )");
     EXPECT_EQ(Greeting(), "fr:Salut");
 }
+
+struct Destruction {
+    const char* Victim;
+    const char* Destroyer;
+    const char* Member;
+    const char* LaterCall;
+};
+
+struct LocalizationDestroyingTheResources : Localization, testing::WithParamInterface<Destruction> {};
+
+TEST_P(LocalizationDestroyingTheResources, LeavesLuaErrorsNamingTheMember)
+{
+    Run(std::string("victim = ") + GetParam().Victim + R"(
+        function destroy() Engine.Object.DestroyImmediate(victim) destroyed = true end
+    )" + GetParam().Destroyer);
+    ASSERT_TRUE(StepUntil([&] { return Eval<bool>("destroyed"); }));
+    // And again: the first refusal leaves nothing half begun.
+    for (int call = 0; call < 2; ++call)
+        Run(std::string("expectError('") + GetParam().Member + "', function() " + GetParam().LaterCall + " end)");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, LocalizationDestroyingTheResources,
+    testing::Values(Destruction{"resources", "localize:SetLocalization('fr', destroy)", "ResourceComponent.LoadAsset",
+                                "resources:LoadAsset('x', 0, nil, nil)"},
+                    Destruction{"resources", "localize.SetLocalizeResult:Add(destroy) localize:SetLocalization('fr')",
+                                "LocalizeComponent.SetLocalization", "localize:SetLocalization('de')"},
+                    Destruction{"resources.SceneObject", "localize:SetLocalization('fr', destroy)",
+                                "LocalizeComponent.SetLocalization", "localize:SetLocalization('de')"}));
 
 struct LocalizedStart : Localization {
     LocalizedStart() : Localization("fr") {}
