@@ -119,8 +119,10 @@ void UIPackageReference::CheckRecycleUIPackage()
 
     std::vector<Pooled<UIPackageObject>> recycled;
     recycled.reserve(unused.size());
-    for (const std::string& path : unused)
-        recycled.push_back(RecycleOneUIPackage(path));
+    for (const std::string& path : unused) {
+        if (Pooled<UIPackageObject> record = RecycleOneUIPackage(path))
+            recycled.push_back(std::move(record));
+    }
     // Someone may have given back a reference while still waiting for a texture. They hear of it after the pass,
     // since their callback may ask for a package again.
     for (const Pooled<UIPackageObject>& record : recycled)
@@ -142,7 +144,14 @@ bool UIPackageReference::CheckUIPackageCanRecycle(const UIPackageObject& record,
 
 Pooled<UIPackageObject> UIPackageReference::RecycleOneUIPackage(const std::string& descFilePath)
 {
+    // Disposing the packages before it may have run code that took this one away.
+    if (!GetUIPackageObject(descFilePath)) {
+        Log::Warning("[Trunel] Recycle UIPackage Error: {0} No UIPackage Object!", descFilePath);
+        return nullptr;
+    }
     Pooled<UIPackageObject> record = UIPackageUnload(descFilePath);
+    if (!record)
+        return nullptr;
     for (const std::string& path : record->GetDependDescFilePaths()) {
         if (UIPackageObject* dependency = GetUIPackageObject(path))
             dependency->RemoveReferenceDescFilePath(descFilePath);

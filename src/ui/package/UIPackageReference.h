@@ -36,6 +36,7 @@ public:
 
 private:
     bool CheckUIPackageCanRecycle(const UIPackageObject& record, PathSet& visited) const;
+    /// Null when the package is no longer there to recycle, or has been taken again.
     Pooled<UIPackageObject> RecycleOneUIPackage(const std::string& descFilePath);
 
     std::map<std::string, Pooled<UIPackageObject>> m_UIPackageObjects;

@@ -1,4 +1,5 @@
 #include "UIFixture.h"
+#include "platform/engine/core/Console.h"
 #include "platform/engine/core/Time.h"
 
 namespace Trunel {
@@ -120,6 +121,29 @@ TEST_F(PackageLoadTest, AMissingOrBrokenDescriptorFailsItsCallersButNotItsDepend
     Settle();
     UI.GC();
     EXPECT_FALSE(IsLoaded("Missing"));
+}
+
+TEST_F(PackageLoadTest, APackageThatARecycleBeforeItHasTakenAwayIsPassedOverWithAWarning)
+{
+    for (const char* name : {"A", "B"}) {
+        UI.AddPackageAsync(WritePackage(name));
+        Settle();
+        UI.RemovePackage(UiPackagePath(name));
+    }
+    // A's atlas, given back once too often, makes A's recycle log; and whoever hears the log recycles again.
+    const std::string atlas = UiPackagePath("A", "_atlas10.png");
+    Resources->UnloadAsset(atlas);
+    Engine::Console::AddListener(this, [this, atlas, nested = false](std::string_view message, auto, auto) mutable {
+        if (message.find(atlas) != std::string_view::npos && !std::exchange(nested, true))
+            UI.GC();
+    });
+    UI.GC();
+    Engine::Console::RemoveListener(this);
+
+    EXPECT_FALSE(IsLoaded("A"));
+    EXPECT_FALSE(IsLoaded("B"));
+    EXPECT_TRUE(Console.Contains("[Trunel] Recycle UIPackage Error: " + UiPackagePath("B") + " No UIPackage Object!"));
+    EXPECT_THAT(Resources.Held(), IsEmpty());
 }
 
 TEST_F(PackageLoadTest, UnusedPackagesGoAfterTheIntervalOfScaledTime)
