@@ -12,12 +12,36 @@
 #include "platform/engine/app/Screen.h"
 #include "platform/engine/audio/AudioSettings.h"
 #include "platform/engine/audio/AudioSource.h"
+#include "platform/engine/core/Console.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/scene/Fields.h"
 #include "platform/engine/scene/Scene.h"
 #include "platform/engine/scene/SceneObject.h"
 
 namespace Trunel {
+namespace {
+
+/// Every handler runs, also after one has thrown: each has its own last work to do before the app is gone. The first
+/// error passes on once all have run, as it would have alone; a later one goes to the console.
+template <class... Args>
+void RaiseToEveryHandler(const Event<Args...>& event, std::type_identity_t<Args>... arguments)
+{
+    std::exception_ptr first;
+    event.ForEachHandler([&](const auto& handler) {
+        try {
+            handler(arguments...);
+        } catch (const std::exception& error) {
+            if (first)
+                Engine::Console::Exception(error);
+            else
+                first = std::current_exception();
+        }
+    });
+    if (first)
+        std::rethrow_exception(first);
+}
+
+} // namespace
 
 bool BaseComponent::IsEditorResourceModeOn()
 {
@@ -84,7 +108,8 @@ void BaseComponent::OnAppQuit()
         if (auto* files = GameEntry::GetComponent<FileComponent>())
             files->CloseAllFiles();
     });
-    RaiseEvent(QuitGame, *this);
+    if (QuitGame.HasHandlers())
+        RaiseToEveryHandler(QuitGame, *this, *NoParamEventArgs::Create());
 }
 
 void BaseComponent::SetFPS(int fps)

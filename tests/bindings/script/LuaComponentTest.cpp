@@ -89,6 +89,28 @@ TEST_F(LuaComponentTest, ACallbackFromAnEndedCoroutineWorksAndItsErrorIsReported
     EXPECT_THAT(Told(), ElementsAre(StartsWith("main:6: late\nstack traceback:")));
 }
 
+TEST_F(LuaComponentTest, EveryQuitHandlerRunsWhenTheMainTablesQuitFails)
+{
+    StartScripts({{"main", R"(
+        GameMain = {ReportError = function(_, text) print("> " .. text) end}
+        function GameMain:QuitGame() error("unsaved") end
+        function GameMain:Init()
+            Trunel.GameEntry.GetComponent("BaseComponent").QuitGame:Add(function()
+                print("> saved")
+                error("late")
+            end)
+        end)"}});
+    bool isStopped = false;
+    Base.QuitGame.Add([&](auto&, auto&) { isStopped = true; });
+
+    Quit();
+    EXPECT_THAT(Told(), ElementsAre(StartsWith("main:3: unsaved\nstack traceback:"), "saved",
+                                    StartsWith("main:7: late\nstack traceback:")));
+    EXPECT_TRUE(isStopped);
+    EXPECT_EQ(Console.Count("LuaException: main:3: unsaved"), 1);
+    EXPECT_EQ(Console.Count("LuaException: main:7: late"), 1);
+}
+
 TEST(LuaMain, AMainScriptThatFailsIsLoggedAndNeverTicked)
 {
     struct Case {
