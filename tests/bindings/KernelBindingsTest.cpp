@@ -120,5 +120,16 @@ TEST_F(KernelBindings, LogAndFormatTakeArgumentsSinglyOrAsASequence)
                                                       "printed\tnil\t3", "the end"));
 }
 
+TEST_F(KernelBindings, AFormatWhoseResultNoLuaStringCouldHoldIsRefusedByName)
+{
+    Run(R"(
+        local format, text = string.rep("{0}", 100000), string.rep("x", 1000000)
+        expectError("TextUtil.Format: resulting string too large", Trunel.TextUtil.Format, format, text)
+        expectError("TextUtil.Format: resulting string too large", Trunel.TextUtil.Format, format, {text})
+        expectError("Log.Info: resulting string too large", Trunel.Log.Info, format, text)
+        expectError("Log.Error: resulting string too large", Trunel.Log.Error, format, {text})
+    )");
+}
+
 } // namespace
 } // namespace Trunel

@@ -24,6 +24,28 @@ TEST(TextUtil, RefusesABadFormat)
     EXPECT_THAT([] { TextUtil::FormatValues("", {}); }, testing::ThrowsMessage<QoException>("Args is invalid."));
 }
 
+TEST(TextUtil, RefusesAResultLongerThanALuaStringBeforeBuildingIt)
+{
+    const auto repeat = [](std::string_view text, std::size_t count) {
+        std::string repeated;
+        for (std::size_t i = 0; i < count; ++i)
+            repeated += text;
+        return repeated;
+    };
+    // Lua refuses a string of 2^31 bytes, one more than the longest it makes.
+    const std::string mebibyte(std::size_t{1} << 20, 'x');
+    const std::string justOver = repeat("{0}", 2048);
+    const std::string far = repeat("{0}", 100000);
+    for (const auto& call : std::initializer_list<std::function<void()>>{
+             [&] { TextUtil::Format(justOver, mebibyte); },
+             [&] { TextUtil::FormatValues(far, ValueList{mebibyte}); },
+             [&] { TextUtil::FormatValues(repeat("{0}", 2047) + mebibyte, ValueList{mebibyte}); },
+         }) {
+        EXPECT_THAT(call, testing::ThrowsMessage<std::length_error>("resulting string too large"));
+    }
+    EXPECT_EQ(TextUtil::Format(repeat("{0}", 2047), "ab").size(), 4094U);
+}
+
 TEST(MathUtil, TouchingCountsAsOverlapping)
 {
     EXPECT_TRUE(MathUtil::IsRectAndRectInterect(0, 0, 1, 1, 1, 1, 2, 2));

@@ -4,15 +4,19 @@
 #include "platform/base/Value.h"
 
 #include <array>
+#include <climits>
 #include <span>
 
 namespace Trunel {
 
 /// The runtime's one formatter. "{0}", "{1}"... stand for the arguments and doubled braces for single ones; booleans
-/// read True and False, and null as nothing. A bad placeholder throws FormatError.
+/// read True and False, and null as nothing. A bad placeholder throws FormatError, and a result longer than
+/// MaxResultSize throws std::length_error before any of it is built.
 class TextUtil {
 public:
     static constexpr std::size_t StringBuilderCapacity = 1024;
+    /// The longest string that Lua's own string functions make.
+    static constexpr std::size_t MaxResultSize = INT_MAX;
 
     template <class... Args>
     static std::string Format(std::string_view format, const Args&... args)
