@@ -87,9 +87,9 @@ void LuaManager::InitLuaEnv()
         state->Install(m_CreateApi());
     state->AddBuiltInModule("protobuf.c", ExtraLuaDLL::LoadProtobuf);
     state->AddLoader([loader = m_LuaLoader](std::string& name) { return loader->LoadLuaFile(name); });
-    state->AddLuaExceptionHandler([manager = weak_from_this()](const Value& err) {
+    state->AddLuaExceptionHandler([manager = weak_from_this()](const Value& err, std::string_view traceback) {
         if (const auto self = manager.lock())
-            self->OnLuaException(err);
+            self->OnLuaException(err, traceback);
         throw LuaException::From(err);
     });
     InitLuaMacro(*state);
@@ -201,15 +201,17 @@ void LuaManager::OnAfterEnterForeground(BaseComponent&, AfterEnterForegroundEven
         m_GameMain.AfterEnterForeground(m_GameMain.Table, e.CurTimeStamp, e.ShowInfo);
 }
 
-void LuaManager::OnLuaException(const Value& err)
+void LuaManager::OnLuaException(const Value& err, std::string_view traceback)
 {
     const std::string message = LuaException::From(err).what();
-    Log::Error(message);
+    // The traceback is for the log and the report; the error goes on with its message alone.
+    const std::string report = traceback.empty() ? message : TextUtil::Format("{0}\n{1}", message, traceback);
+    Log::Error(report);
     if (!m_IsReportingError) {
         m_IsReportingError = true;
         const ScopeExit done([this] { m_IsReportingError = false; });
         try {
-            m_GameMain.ReportError(m_GameMain.Table, message);
+            m_GameMain.ReportError(m_GameMain.Table, report);
         } catch (const LuaException&) { // NOLINT(bugprone-empty-catch)
             // An error inside ReportError has come through here and is logged. The caller gets the first one.
         }

@@ -58,7 +58,7 @@ private:
     void OnQuitGame(BaseComponent&, NoParamEventArgs&);
     void OnBeforeEnterBackground(BaseComponent&, BeforeEnterBackgroundEventArgs& e);
     void OnAfterEnterForeground(BaseComponent&, AfterEnterForegroundEventArgs& e);
-    [[noreturn]] void OnLuaException(const Value& err);
+    [[noreturn]] void OnLuaException(const Value& err, std::string_view traceback);
 
     LuaMainInfo m_LuaMain;
     LuaApiFactory m_CreateApi;

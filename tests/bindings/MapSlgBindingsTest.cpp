@@ -211,5 +211,36 @@ TEST_F(WorldMap, TheComponentHasTheSameSurfaceWithItsShortFormsAndItsStageNames)
     MapSlgStageNames::Get().DecorateSceneObjectName = "Decorate";
 }
 
+TEST_F(WorldMap, AnErrorThatComesBackThroughNestedShowsStaysTheSizeOfTheFirst)
+{
+    Run(R"(
+        map = Trunel.GameEntry.GetComponent("MapSlgComponent")
+        map:LoadMapSlg(0, 10, 10))");
+    ASSERT_TRUE(StepUntil([&] { return Map.GetShowLod() == 0; }));
+    Resources.Settle();
+    // The slices are there, so each show completes inside the call, and its handler shows again.
+    Run(R"(
+        depth = 0
+        map.ShowMapSlgLodComplete:Add(function()
+            depth = depth + 1
+            map:ShowLod(0)
+        end)
+        ok, message = pcall(map.ShowLod, map, 0))");
+
+    const auto message = Eval<std::string>("message");
+    EXPECT_LT(message.size(), 200U) << message;
+    EXPECT_THAT(message, testing::StartsWith("test:5: MapSlgComponent.ShowLod: "));
+    EXPECT_EQ(message.find("ShowLod", message.find("ShowLod") + 1), std::string::npos) << message;
+    EXPECT_EQ(message.find("traceback"), std::string::npos);
+    // Each handler's error was reported once, with its own traceback.
+    const std::vector<std::string> reports = TakeErrors();
+    EXPECT_GT(Eval<int>("depth"), 50);
+    EXPECT_EQ(std::ssize(reports), Eval<int>("depth"));
+    for (const std::string& report : reports) {
+        EXPECT_THAT(report, testing::HasSubstr("\nstack traceback:\n"));
+        EXPECT_LT(report.size(), 4096U);
+    }
+}
+
 } // namespace
 } // namespace Trunel::Testing

@@ -40,8 +40,8 @@ constexpr std::string_view Expectations = R"(
 Script::Script() : m_State(Lua::State::Create())
 {
     m_State->Install(Bindings::CreateApi());
-    m_State->AddLuaExceptionHandler([this](const Value& error) {
-        m_Errors.push_back(error.ToString());
+    m_State->AddLuaExceptionHandler([this](const Value& error, std::string_view traceback) {
+        m_Errors.push_back(error.ToString() + "\n" + std::string(traceback));
         throw Lua::LuaException::From(error);
     });
     m_State->DoString(Expectations, "expectations");

@@ -54,11 +54,15 @@ TEST_F(LuaDelegates, ResultsAreConvertedAsLuaWould)
 TEST_F(LuaDelegates, AnErrorIsThrownUnlessAHandlerTakesIt)
 {
     const auto fail = Bind<LuaFuncReturnString>("error(setmetatable({}, {__tostring = function() return 'odd' end}))");
-    EXPECT_THAT(fail, testing::ThrowsMessage<Lua::LuaException>(testing::StartsWith("odd\nstack traceback:")));
+    EXPECT_THAT(fail, testing::ThrowsMessage<Lua::LuaException>("odd"));
 
     std::string order;
-    State->AddLuaExceptionHandler([&](const Value&) { order += "1"; });
-    State->AddLuaExceptionHandler([&](const Value&) { order += "2"; });
+    State->AddLuaExceptionHandler([&](const Value& error, std::string_view traceback) {
+        order += "1";
+        EXPECT_EQ(error, Value("odd"));
+        EXPECT_THAT(std::string(traceback), testing::StartsWith("stack traceback:\n\t[C]: in function 'error'"));
+    });
+    State->AddLuaExceptionHandler([&](const Value&, std::string_view) { order += "2"; });
     EXPECT_EQ(fail(), std::nullopt);
     EXPECT_EQ(order, "12");
 }

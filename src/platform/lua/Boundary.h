@@ -3,21 +3,31 @@
 #include <lua.hpp>
 
 #include <exception>
-#include <string_view>
+#include <string>
 
 namespace Trunel::Lua {
 
-/// Leaves only the message on the stack, behind the file and line of the calling script.
-inline void PushErrorMessage(lua_State* lua, std::string_view message)
+/// What a boundary raises for an exception. A message of the binder's own gets the calling script's file and line in
+/// front; one that an earlier boundary raised, on an error that has come back out of Lua, is raised as it stands.
+struct ErrorText {
+    std::string Message;
+    bool IsPlaced = false;
+};
+
+/// Leaves only the message on the stack.
+inline void PushErrorMessage(lua_State* lua, const ErrorText& text)
 {
     lua_settop(lua, 0);
-    luaL_where(lua, 1);
-    lua_pushlstring(lua, message.data(), message.size());
+    if (text.IsPlaced)
+        lua_pushliteral(lua, "");
+    else
+        luaL_where(lua, 1);
+    lua_pushlstring(lua, text.Message.data(), text.Message.size());
     lua_concat(lua, 2);
 }
 
 /// Runs the C++ side of a function that scripts call, and turns what it throws into a Lua error; `pcall` would catch
-/// the exception too, but lose its message. `describe` gives the message for a std::exception.
+/// the exception too, but lose its message. `describe` gives the ErrorText for a std::exception.
 template <class Body, class Describe>
 int AtBoundary(lua_State* lua, Body body, Describe describe)
 {
@@ -37,7 +47,7 @@ int AtBoundary(lua_State* lua, Body body, Describe describe)
 template <class Body>
 int AtBoundary(lua_State* lua, Body body)
 {
-    return AtBoundary(lua, body, [](const std::exception& error) { return error.what(); });
+    return AtBoundary(lua, body, [](const std::exception& error) { return ErrorText{error.what()}; });
 }
 
 } // namespace Trunel::Lua

@@ -12,14 +12,24 @@ constexpr int CallSlots = 32;
 /// Lua bounds the nesting within each coroutine, but calls that pass through C++ start its count afresh.
 constexpr std::uintptr_t MaxNativeStackBytes = 1 << 20;
 
-int AddTraceback(lua_State* lua)
+} // namespace
+
+/// The message handler: the error as text, with the traceback kept apart. Were it part of the message, an error that
+/// passes back out through the binder and on into the next call would carry every traceback on its way.
+int Call::KeepTraceback(lua_State* lua)
 {
-    if (!lua_isnil(lua, 1))
-        luaL_traceback(lua, lua, luaL_tolstring(lua, 1, nullptr), 1);
+    if (lua_isnil(lua, 1))
+        return 1;
+    luaL_tolstring(lua, 1, nullptr);
+    luaL_traceback(lua, lua, nullptr, 1);
+    try {
+        State::Of(lua).m_Traceback = Stack::ReadString(lua, -1);
+    } catch (const std::bad_alloc&) { // NOLINT(bugprone-empty-catch)
+        // The error goes on without its traceback.
+    }
+    lua_pop(lua, 1);
     return 1;
 }
-
-} // namespace
 
 Call::Call(const Reference& function) : m_State(function.GetState())
 {
@@ -34,7 +44,7 @@ Call::Call(const Reference& function) : m_State(function.GetState())
     ++m_State->m_CallDepth;
     m_Lua = m_State->GetMainThread();
     m_Top = lua_gettop(m_Lua);
-    lua_pushcfunction(m_Lua, AddTraceback);
+    lua_pushcfunction(m_Lua, KeepTraceback);
     function.Push(m_Lua);
 }
 
@@ -61,8 +71,9 @@ bool Call::Run(int resultCount)
     if (lua_pcall(m_Lua, lua_gettop(m_Lua) - handler - 1, resultCount, handler) == LUA_OK)
         return true;
     const Value error = Stack::ReadValue(m_Lua, -1);
+    const std::string traceback = std::exchange(m_State->m_Traceback, {});
     lua_settop(m_Lua, m_Top);
-    m_State->Fail(error);
+    m_State->Fail(error, traceback);
     return false;
 }
 

@@ -29,6 +29,8 @@ public:
     static int SetField(lua_State* lua);
 
 private:
+    static int KeepTraceback(lua_State* lua);
+
     std::shared_ptr<State> m_State;
     lua_State* m_Lua = nullptr;
     int m_Top = 0;

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <lua.hpp>
 
+#include <algorithm>
+
 namespace Trunel::Lua::Dispatch {
 namespace {
 
@@ -22,11 +24,35 @@ std::string NameArgument(const MemberInfo& member, int index)
     return fmt::format("argument #{}", hasSelf ? index - 1 : index);
 }
 
-std::string DescribeFailure(const MemberInfo& member, const std::exception& error)
+bool IsMemberName(const Api& api, std::string_view name)
 {
+    return std::ranges::any_of(api.GetClasses(), [&](const ClassInfo& type) {
+        return std::ranges::find(type.Members, name, &MemberInfo::FullName) != type.Members.end();
+    });
+}
+
+/// Whether the message is one that a boundary raised, "main:7: NetComponent.HttpGet: ...", or without the place.
+bool NamesMember(const Api& api, std::string_view message)
+{
+    const std::size_t placeEnd = message.find(": ");
+    if (placeEnd == std::string_view::npos)
+        return false;
+    const std::string_view place = message.substr(0, placeEnd);
+    const std::string_view line = place.substr(std::min(place.rfind(':'), place.size()));
+    if (line.size() > 1 && line.find_first_not_of("0123456789", 1) == std::string_view::npos)
+        message.remove_prefix(placeEnd + 2);
+    return IsMemberName(api, message.substr(0, message.find(": ")));
+}
+
+ErrorText DescribeFailure(lua_State* lua, const MemberInfo& member, const std::exception& error)
+{
+    // A boundary's message that a callback let through goes on as it stands: an error that passes out through member
+    // after member stays the size it started with.
+    if (dynamic_cast<const LuaException*>(&error) && NamesMember(State::Of(lua).GetApi(), error.what()))
+        return {error.what(), true};
     if (const auto* bad = dynamic_cast<const Stack::BadValue*>(&error))
-        return fmt::format("{}: bad {} ({})", member.FullName, NameArgument(member, bad->Index), error.what());
-    return fmt::format("{}: {}", member.FullName, error.what());
+        return {fmt::format("{}: bad {} ({})", member.FullName, NameArgument(member, bad->Index), error.what())};
+    return {fmt::format("{}: {}", member.FullName, error.what())};
 }
 
 template <class Body>
@@ -38,7 +64,7 @@ int RunAs(lua_State* lua, const MemberInfo& member, Body body)
             throw LuaException("the Lua state is closing");
         return body();
     };
-    return AtBoundary(lua, guarded, [&](const std::exception& error) { return DescribeFailure(member, error); });
+    return AtBoundary(lua, guarded, [&](const std::exception& error) { return DescribeFailure(lua, member, error); });
 }
 
 int Run(lua_State* lua, const Overload& overload)

@@ -93,11 +93,11 @@ void State::AddBuiltInModule(const char* name, int (*open)(lua_State*))
     lua_pop(m_Lua, 1);
 }
 
-bool State::HandleCustomLuaException(const Value& error)
+bool State::HandleCustomLuaException(const Value& error, std::string_view traceback)
 {
     const std::vector<CustomLuaExceptionHandler> handlers = m_ExceptionHandlers;
     for (const CustomLuaExceptionHandler& handler : handlers)
-        handler(error);
+        handler(error, traceback);
     return !handlers.empty();
 }
 
@@ -146,9 +146,9 @@ int State::scriptL_loadencryptbuffer(lua_State* lua, ByteSpan chunk, const std::
     }
 }
 
-void State::Fail(const Value& error)
+void State::Fail(const Value& error, std::string_view traceback)
 {
-    if (!HandleCustomLuaException(error))
+    if (!HandleCustomLuaException(error, traceback))
         throw LuaException::From(error);
 }
 

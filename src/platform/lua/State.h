@@ -10,7 +10,8 @@
 
 namespace Trunel::Lua {
 
-/// A Lua error on the C++ side. The message has the script's file, line and traceback.
+/// A Lua error on the C++ side. The message has the script's file and line; the traceback went to the exception
+/// handlers, and stays out of the message that a boundary passes back into Lua.
 class LuaException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -21,8 +22,9 @@ public:
 
 /// Gives the chunk of a module, or nothing. It may rewrite the name, which becomes that of the chunk.
 using ModuleLoader = std::function<std::optional<Bytes>(std::string& name)>;
-/// Gets the error's text with its traceback, or null for `error(nil)`.
-using CustomLuaExceptionHandler = std::function<void(const Value& error)>;
+/// Gets the error's text, or null for `error(nil)`, and where the script was: "stack traceback:\n\t...", or nothing
+/// for an error outside a call, such as a syntax error.
+using CustomLuaExceptionHandler = std::function<void(const Value& error, std::string_view traceback)>;
 
 /// A Lua state with the standard libraries, less the few functions with which a script could crash the process.
 /// It closes when its last owner lets go; a running call is an owner. Main thread only.
@@ -67,7 +69,7 @@ public:
         m_ExceptionHandlers.push_back(std::move(handler));
     }
     /// Calls the handlers in order, and tells whether there were any.
-    bool HandleCustomLuaException(const Value& error);
+    bool HandleCustomLuaException(const Value& error, std::string_view traceback = {});
 
     /// A full collection of Lua's garbage.
     void Collect();
@@ -82,12 +84,14 @@ private:
     static int SearchLoaders(lua_State* lua);
     int PushModuleChunk(lua_State* lua, std::string name);
     int scriptL_loadencryptbuffer(lua_State* lua, ByteSpan chunk, const std::string& name);
-    void Fail(const Value& error);
+    void Fail(const Value& error, std::string_view traceback = {});
 
     lua_State* m_Lua;
     bool m_IsClosing = false;
     int m_CallDepth = 0;
     std::uintptr_t m_OutermostFrame = 0;
+    /// Of the error that a call has just caught.
+    std::string m_Traceback;
     Api m_Api;
     std::vector<ModuleLoader> m_Loaders;
     std::vector<CustomLuaExceptionHandler> m_ExceptionHandlers;

@@ -107,8 +107,9 @@ TEST_F(LuaComponentTest, EveryQuitHandlerRunsWhenTheMainTablesQuitFails)
     EXPECT_THAT(Told(), ElementsAre(StartsWith("main:3: unsaved\nstack traceback:"), "saved",
                                     StartsWith("main:7: late\nstack traceback:")));
     EXPECT_TRUE(isStopped);
-    EXPECT_EQ(Console.Count("LuaException: main:3: unsaved"), 1);
-    EXPECT_EQ(Console.Count("LuaException: main:7: late"), 1);
+    // The traceback went to the log and the report; the error went on without it.
+    EXPECT_THAT(Console.Lines(),
+                testing::IsSupersetOf({"LuaException: main:3: unsaved", "LuaException: main:7: late"}));
 }
 
 TEST(LuaMain, AMainScriptThatFailsIsLoggedAndNeverTicked)

@@ -178,6 +178,25 @@ TEST_F(Binder, ErrorsNameTheMemberAndTheArgument)
     });
 }
 
+TEST_F(Binder, AnErrorThatPassesOutThroughNestedMembersIsNamedOnceAndWithoutItsTraceback)
+{
+    Run("function deep() T.Echo.Apply(deep) end");
+    ExpectAll({
+        {"T.Echo.Apply(function() error('from Lua') end)", "chunk:1: Echo.Apply: chunk:1: from Lua"},
+        {"T.Echo.Apply(function() T.Echo.Apply(function() error('from Lua') end) end)",
+         "chunk:1: Echo.Apply: chunk:1: from Lua"},
+        {"T.Echo.Apply(function() T.Echo.Apply(function() T.Echo.Bool(1) end) end)",
+         "chunk:1: Echo.Bool: bad argument #1 (boolean expected, got number)"},
+        {"T.Echo.Apply(function() error('Echo.Bool: mine', 0) end)", "Echo.Bool: mine"},
+        {"T.Echo.Apply(function() error('Echo.Boolean: mine', 0) end)", "chunk:1: Echo.Apply: Echo.Boolean: mine"},
+        {"T.Echo.Apply(function() error('main:x: Echo.Bool: mine', 0) end)",
+         "chunk:1: Echo.Apply: main:x: Echo.Bool: mine"},
+    });
+    const std::string overflow = Show("select(2, pcall(deep))");
+    EXPECT_THAT(overflow, testing::AllOf(testing::StartsWith("chunk:1: Echo.Apply: "), testing::HasSubstr("overflow")));
+    EXPECT_LT(overflow.size(), 100U) << overflow;
+}
+
 TEST_F(Binder, TheFirstOverloadThatFitsIsCalled)
 {
     m_State->GetGlobals().Set("shape", std::make_shared<Shape>());
