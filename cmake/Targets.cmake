@@ -73,6 +73,9 @@ function(trunel_bench name)
     trunel_test_support_of(support)
     target_link_libraries(bench_${name} PRIVATE trunel_bench_support ${support} ${ARGN})
     set_target_properties(bench_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bench/bin)
+    # What a benchmark counts is the same on any machine, so the tests hold it to its target.
+    add_test(NAME bench.${name} COMMAND bench_${name} --counts)
+    set_tests_properties(bench.${name} PROPERTIES TIMEOUT 180)
 endfunction()
 
 # trunel_name_program(<test> <macro> <program>) gives the test the path of a program to start, as a macro. When

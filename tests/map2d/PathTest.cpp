@@ -46,6 +46,26 @@ protected:
         }
     }
 
+    /// A map 281 to 300 cells long and one to four wide, blocked but for a few cells at one end. Gives a cell at the
+    /// other end, more than 270 rings away from any free one.
+    Vector2Int NextFarEndMap()
+    {
+        const int length = 281 + Below(20);
+        const int width = 1 + Below(4);
+        const bool isAcross = Below(2) == 0;
+        const bool isFreeAtStart = Below(2) == 0;
+        const auto cellAt = [&](int along, int side) {
+            return isAcross ? Vector2Int(along, side) : Vector2Int(side, along);
+        };
+        const auto nearEnd = [&](bool isStart) { return isStart ? Below(4) : length - 1 - Below(4); };
+        const Vector2Int size = cellAt(length, width);
+        Data = MakeMap2DData(size.x, size.y);
+        Data.SetGridFlags(ByteBuffer(static_cast<std::size_t>(length * width), Map2DData::BlockBit));
+        for (int free = 1 + Below(3); free > 0; --free)
+            Data.RemoveBlockGrid(cellAt(nearEnd(isFreeAtStart), Below(width)));
+        return cellAt(nearEnd(!isFreeAtStart), Below(width));
+    }
+
     // One finder for all maps, as in the game.
     Map2DData Data;
     AStarFindPath Finder{Data};
@@ -89,6 +109,18 @@ TEST_F(RandomMaps, ABlockedCellMovesToTheFirstFreeOneOfTheRingsAroundIt)
             NextMap(85 + Below(16));
         const Vector2Int cell = AnyCell();
         ASSERT_EQ(Finder.FindPassableGrid(cell), Rules.FindPassable(cell)) << round;
+    }
+}
+
+TEST_F(RandomMaps, ABlockedCellFindsTheFreeOneAtTheFarEndOfALongNarrowMap)
+{
+    for (int round = 0; round < 200; ++round) {
+        const Vector2Int cell = NextFarEndMap();
+        const Vector2Int found = Finder.FindPassableGrid(cell);
+        ASSERT_EQ(found, Rules.FindPassable(cell)) << round;
+        ASSERT_TRUE(Data.IsPassableGrid(found)) << round;
+        const Vector2Int distance = glm::abs(found - cell);
+        ASSERT_GT(std::max(distance.x, distance.y), 270) << round;
     }
 }
 
