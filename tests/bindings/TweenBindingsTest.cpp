@@ -63,28 +63,70 @@ TEST_F(TweenBindings, AScriptsKillHandlerRunsAndTheRegisteredTweenStillLeaves)
     Add<TweenComponent>().InitComponent();
     Add<ViDeva::ZtTweenComponent>().InitComponent();
     Run(R"(chest = Engine.SceneObject("Chest")
-           function register(registry)
-               local tweens = Trunel.GameEntry.GetComponent(registry)
-               local tween = Engine.Tween.MoveLocalBy(chest.Transform, {x = 1, y = 0, z = 0}, 1)
-               tweens:AddObjectTween(chest, tween)
-               tween:SetCallback(Engine.TweenEvent.Kill, function() heard[#heard + 1] = registry end)
-               return tweens
+           function register()
+               tween = Engine.Tween.MoveLocalBy(chest.Transform, {x = 1, y = 0, z = 0}, 1)
+               ids, seen = {}, {}
+               for i, name in ipairs(registries) do
+                   local registry = Trunel.GameEntry.GetComponent(name)
+                   -- The chest has one tween in each registry, so a registry that has it already takes it plainly.
+                   ids[i] = seen[name] and registry:AddTween(tween) or registry:AddObjectTween(chest, tween)
+                   seen[name] = true
+               end
+               tween:SetCallback(Engine.TweenEvent.Kill, function() heard = heard + 1 end)
+               return Trunel.GameEntry.GetComponent(registries[1])
+           end
+           function expectGone()
+               expect(heard, 1)
+               for i, name in ipairs(registries) do
+                   local registry = Trunel.GameEntry.GetComponent(name)
+                   expect(registry:GetTween(ids[i]), nil)
+                   expect(registry:GetTweenByObject(chest), nil)
+               end
            end)");
+    // Where the tween is registered, and how often: the first registry is the one that ends it.
+    const std::string_view registrations[] = {
+        R"({"TweenComponent"})",
+        R"({"ZtTweenComponent"})",
+        R"({"TweenComponent", "TweenComponent"})",
+        R"({"ZtTweenComponent", "ZtTweenComponent"})",
+        R"({"TweenComponent", "ZtTweenComponent"})",
+        R"({"ZtTweenComponent", "TweenComponent", "ZtTweenComponent"})",
+    };
     // How a registered tween ends, from the script's side.
-    const std::string_view endings[] = {"", "tweens:RemoveObjectTween(chest)", "tweens:ClearAllTweens()"};
-    for (const char* registry : {"TweenComponent", "ZtTweenComponent"}) {
+    const std::string_view endings[] = {"", "tweens:RemoveObjectTween(chest)", "tweens:ClearAllTweens()",
+                                        "tween:Kill()"};
+    for (const std::string_view registration : registrations) {
         for (const std::string_view ending : endings) {
-            SCOPED_TRACE(std::string(registry) + " " + std::string(ending));
-            SetGlobal("registry", registry);
+            SCOPED_TRACE(std::string(registration) + " " + std::string(ending));
+            Run("registries = " + std::string(registration));
             const int before = RecordsInUse();
-            Run("heard = {} tweens = register(registry)");
-            EXPECT_EQ(RecordsInUse(), before + 1);
+            Run("heard = 0 tweens = register()");
+            EXPECT_EQ(RecordsInUse(), before + Eval<int>("#registries"));
             Run(ending);
             Step(1, 1);
-            Run("expect(heard, {registry}) expect(tweens:GetTweenByObject(chest), nil)");
+            Run("expectGone()");
             EXPECT_EQ(RecordsInUse(), before);
         }
     }
+}
+
+TEST_F(TweenBindings, DoublyRegisteredKilledTweensLeaveTheirRegistriesNothingToClear)
+{
+    Add<TweenComponent>().InitComponent();
+    Add<ViDeva::ZtTweenComponent>().InitComponent();
+    const int before = RecordsInUse();
+    Run(R"(
+        local tweens = Trunel.GameEntry.GetComponent("TweenComponent")
+        local others = Trunel.GameEntry.GetComponent("ZtTweenComponent")
+        for i = 1, 1000 do
+            local tween = Engine.Tween.AnimateFloat(0, 1, 1, function() end)
+            local second = i % 2 == 0 and tweens or others
+            tweens:AddTween(tween)
+            second:AddTween(tween)
+            tween:Kill()
+        end
+    )");
+    EXPECT_EQ(RecordsInUse(), before);
 }
 
 } // namespace

@@ -41,24 +41,27 @@ void Tween::SetLoops(int count, LoopType type)
 
 void Tween::SetCallback(TweenEvent event, Callback callback)
 {
-    if (static_cast<std::size_t>(event) >= OwnerKillSlot)
+    const auto index = static_cast<std::size_t>(event);
+    if (index >= EventCount)
         throw std::out_of_range("There is no such tween event.");
-    SetSlot(static_cast<std::size_t>(event), std::move(callback));
-}
-
-void Tween::SetOwnerKillCallback(Callback callback)
-{
-    SetSlot(OwnerKillSlot, std::move(callback));
-}
-
-void Tween::SetSlot(std::size_t slot, Callback callback)
-{
     if (m_IsKilled)
         return;
+    GetCallbacks().OfEvent[index] = callback ? std::make_shared<Callback>(std::move(callback)) : nullptr;
+    m_Heard |= 1U << index;
+}
+
+void Tween::AddOwnerKillCallback(Callback callback)
+{
+    // One owner must not silence another: a tween may be on the books of several, or several times on one.
+    if (!m_IsKilled && callback)
+        GetCallbacks().OfOwners.push_back(std::move(callback));
+}
+
+Tween::Callbacks& Tween::GetCallbacks()
+{
     if (!m_Callbacks)
         m_Callbacks = std::make_unique<Callbacks>();
-    m_Callbacks->at(slot) = callback ? std::make_shared<Callback>(std::move(callback)) : nullptr;
-    m_Heard |= 1U << slot;
+    return *m_Callbacks;
 }
 
 void Tween::Pause()
@@ -88,8 +91,8 @@ void Tween::Kill()
         return;
     ++m_Run;
     OnKilled();
-    // The owner's books are closed by the time the kill callback looks at them.
-    Notify(OwnerKillSlot);
+    // The owners' books are closed by the time the kill callback looks at them.
+    NotifyOwners();
     Notify(TweenEvent::Kill);
     // A callback often holds its own tween.
     m_Heard = 0;
@@ -161,14 +164,24 @@ double Tween::GetTotalDuration() const
 }
 
 /// False when the callback has rewound or killed the tween.
-bool Tween::Notify(std::size_t slot)
+bool Tween::Notify(TweenEvent event)
 {
-    if ((m_Heard & (1U << slot)) == 0)
+    const auto index = static_cast<std::size_t>(event);
+    if ((m_Heard & (1U << index)) == 0)
         return true;
     const std::uint32_t run = m_Run;
-    if (const std::shared_ptr<const Callback> callback = (*m_Callbacks)[slot])
+    if (const std::shared_ptr<const Callback> callback = m_Callbacks->OfEvent[index])
         Engine::Guarded(*callback);
     return run == m_Run;
+}
+
+void Tween::NotifyOwners()
+{
+    if (!m_Callbacks)
+        return;
+    // A killed tween takes no new owners, so the list stays as it is while they are told.
+    for (const Callback& callback : std::exchange(m_Callbacks->OfOwners, {}))
+        Engine::Guarded(callback);
 }
 
 } // namespace Trunel::Tweens

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace Trunel::Tweens {
 
@@ -63,8 +64,8 @@ public:
     /// Replaces the earlier callback for that event.
     void SetCallback(TweenEvent event, Callback callback);
     /// For whoever keeps the tween on the books, such as a registry: heard at the kill, before the kill callback, and
-    /// never replaced by SetCallback. Replaces the earlier one.
-    void SetOwnerKillCallback(Callback callback);
+    /// never replaced by SetCallback. Each owner that adds one is heard, in the order they came.
+    void AddOwnerKillCallback(Callback callback);
 
     bool IsPlaying() const { return !m_IsKilled && !m_IsPaused && !m_IsComplete; }
     bool IsComplete() const { return m_IsComplete; }
@@ -92,14 +93,21 @@ private:
     friend class Scheduler;
     friend class Sequence;
 
+    static constexpr std::size_t EventCount = static_cast<std::size_t>(TweenEvent::Kill) + 1;
+    struct Callbacks {
+        // Shared, so that a callback outlives being replaced while it runs.
+        std::array<std::shared_ptr<const Callback>, EventCount> OfEvent;
+        std::vector<Callback> OfOwners;
+    };
+
     void Advance(float seconds);
     void MoveTo(double position);
     void Show(double loop, double time);
     double GetEased(double time) const;
     double GetTotalDuration() const;
-    bool Notify(TweenEvent event) { return Notify(static_cast<std::size_t>(event)); }
-    bool Notify(std::size_t slot);
-    void SetSlot(std::size_t slot, Callback callback);
+    bool Notify(TweenEvent event);
+    void NotifyOwners();
+    Callbacks& GetCallbacks();
 
     // What every step reads comes first.
     double m_Position = 0;
@@ -119,14 +127,9 @@ private:
     bool m_IsComplete = false;
     bool m_IsKilled = false;
     bool m_IsInSequence = false;
-    /// A bit for each slot that has a callback.
+    /// A bit for each event that has a callback.
     std::uint8_t m_Heard = 0;
     std::unique_ptr<const Engine::FloatCurve> m_EaseCurve;
-
-    /// One slot for each event, then the owner's.
-    static constexpr std::size_t OwnerKillSlot = static_cast<std::size_t>(TweenEvent::Kill) + 1;
-    // Shared, so that a callback outlives being replaced while it runs.
-    using Callbacks = std::array<std::shared_ptr<const Callback>, OwnerKillSlot + 1>;
     std::unique_ptr<Callbacks> m_Callbacks;
 };
 

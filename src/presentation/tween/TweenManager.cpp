@@ -35,7 +35,7 @@ int TweenManager::AddObjectTween(const Engine::Object& object, const std::shared
 std::shared_ptr<Tween> TweenManager::GetTween(int tweenID) const
 {
     const auto found = m_TweenObjects.find(tweenID);
-    // A record outlives its tween should someone take the owner's kill callback from it.
+    // A killed sequence stops its members before its owners hear of it, and a member's callbacks may look it up.
     return found == m_TweenObjects.end() || found->second->GetTween()->IsKilled() ? nullptr : found->second->GetTween();
 }
 

@@ -8,9 +8,10 @@ Pooled<TweenObject> TweenObject::Create(int tweenID, Engine::InstanceId objectID
                                         TweenObjectKillCallback onKill)
 {
     Pooled<TweenObject> record = ReferencePool::Acquire<TweenObject>();
-    // A kill callback set before registering goes; one that a script sets later runs beside the record's own.
+    // A kill callback set before registering goes; one that a script sets later runs beside the records' own. Each
+    // registration has its own record, and each record hears of the kill.
     tween->SetCallback(Tweens::TweenEvent::Kill, nullptr);
-    tween->SetOwnerKillCallback(record->GetLifetime().Bind(record.get(), &TweenObject::OnTweenKill));
+    tween->AddOwnerKillCallback(record->GetLifetime().Bind(record.get(), &TweenObject::OnTweenKill));
     record->m_TweenID = tweenID;
     record->m_ObjectID = objectID;
     record->m_Tween = std::move(tween);

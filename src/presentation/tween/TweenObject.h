@@ -11,8 +11,8 @@ using TweenObjectKillCallback = std::function<void(TweenObject& tweenObject)>;
 /// The record of one registered tween.
 class TweenObject final : public Poolable<TweenObject> {
 public:
-    /// Drops the tween's kill callback and hears of the kill by the owner's. `onKill` hears of it unless the record has
-    /// been released by then.
+    /// Drops the tween's kill callback and hears of the kill as one of its owners. `onKill` hears of it unless the
+    /// record has been released by then.
     static Pooled<TweenObject> Create(int tweenID, Engine::InstanceId objectID, std::shared_ptr<Tweens::Tween> tween,
                                       TweenObjectKillCallback onKill);
 
