@@ -270,6 +270,28 @@ TEST_P(BothModesTest, ADestroyedAssetIsLoadedAfreshForEveryoneWhoAsksOrWaitsAndT
     EXPECT_FALSE(Console.Contains("Reference Error"));
 }
 
+TEST_P(BothModesTest, WhenADestroyedAssetFailsToLoadAfreshOnlyThoseWhoWaitedGiveTheirReferencesBack)
+{
+    const std::shared_ptr held = Resources->Load(A);
+    Engine::DestroyImmediate(held.get());
+    std::filesystem::remove(AppDir / "Resources/a.txt");
+    Request("again", A);
+    Request("joined", A);
+    Resources->Settle();
+    EXPECT_THAT(Heard, ElementsAre(::testing::StartsWith("again failed: "), ::testing::StartsWith("joined failed: ")));
+    EXPECT_EQ(Component().GetAllAssetRefCnts(), (Counts{{A, 1}}));
+
+    // The path still loads afresh for the next request.
+    Resources->Write(A, "back");
+    EXPECT_EQ(TextOf(Resources->Load(A)), "back");
+    EXPECT_EQ(Component().GetAllAssetRefCnts(), (Counts{{A, 2}}));
+    Component().UnloadAsset(A);
+    Component().UnloadAsset(A);
+    EXPECT_THAT(Recycle(), ElementsAre(A));
+    EXPECT_THAT(Component().GetAllAssetRefCnts(), IsEmpty());
+    EXPECT_FALSE(Console.Contains("Reference Error"));
+}
+
 TEST_P(BothModesTest, OnlyTheArchiveModeCountsArchivesOrNeedsAManifest)
 {
     EXPECT_EQ(Component().GetAllAssetArchiveRefCnts().has_value(), !GetParam());
