@@ -292,6 +292,31 @@ TEST_P(BothModesTest, WhenADestroyedAssetFailsToLoadAfreshOnlyThoseWhoWaitedGive
     EXPECT_FALSE(Console.Contains("Reference Error"));
 }
 
+TEST_P(BothModesTest, CallersAreAnsweredInTheOrderTheyAskedThoughEachAnswerDestroysTheAssetAndAsksAgain)
+{
+    std::vector<std::string> answers;
+    int rounds = 4;
+    LoadAssetCallbacks destroyer;
+    destroyer = {[&](auto&, const auto& asset, auto&&...) {
+        answers.push_back("destroyer");
+        Engine::DestroyImmediate(asset.get());
+        if (--rounds > 0)
+            Component().LoadAsset(A, 0, nullptr, destroyer);
+    }};
+    const LoadAssetCallbacks patient{
+        [&](auto&, const auto& asset, auto&&...) { answers.push_back("patient: " + TextOf(asset)); }};
+    Component().LoadAsset(A, 0, nullptr, destroyer);
+    Component().LoadAsset(A, 0, nullptr, patient);
+    Resources->Settle();
+    EXPECT_THAT(answers, ElementsAre("destroyer", "patient: a", "destroyer", "destroyer", "destroyer"));
+
+    for (int unloads = 0; unloads < 5; ++unloads)
+        Component().UnloadAsset(A);
+    Recycle();
+    EXPECT_THAT(Component().GetAllAssetRefCnts(), IsEmpty());
+    EXPECT_FALSE(Console.Contains("Reference Error"));
+}
+
 TEST_P(BothModesTest, OnlyTheArchiveModeCountsArchivesOrNeedsAManifest)
 {
     EXPECT_EQ(Component().GetAllAssetArchiveRefCnts().has_value(), !GetParam());
