@@ -272,9 +272,16 @@ TEST_P(BothModesTest, ADestroyedAssetIsLoadedAfreshForEveryoneWhoAsksOrWaitsAndT
 
 TEST_P(BothModesTest, WhenADestroyedAssetFailsToLoadAfreshOnlyThoseWhoWaitedGiveTheirReferencesBack)
 {
-    const std::shared_ptr held = Resources->Load(A);
-    Engine::DestroyImmediate(held.get());
-    std::filesystem::remove(AppDir / "Resources/a.txt");
+    // The first to be answered holds the asset, destroys it, and takes away what it was made from.
+    Component().LoadAsset(A, 0, nullptr, {[&](auto&, const auto& asset, auto&&...) {
+                              Engine::DestroyImmediate(asset.get());
+                              std::filesystem::remove(AppDir / "Resources/a.txt");
+                          }});
+    Request("waited", A);
+    Resources->Settle();
+    EXPECT_THAT(TakeHeard(), ElementsAre(::testing::StartsWith("waited failed: ")));
+    EXPECT_EQ(Component().GetAllAssetRefCnts(), (Counts{{A, 1}}));
+
     Request("again", A);
     Request("joined", A);
     Resources->Settle();
