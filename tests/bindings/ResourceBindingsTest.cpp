@@ -2,6 +2,7 @@
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Material.h"
 #include "platform/engine/render/Texture2D.h"
+#include "support/resource/TestCdn.h"
 #include "support/resource/TestResources.h"
 
 namespace Trunel {
@@ -160,6 +161,52 @@ TEST_F(ResourceBindingsTest, TheMainCameraIsTheActiveScenesOwnWhileTheStartScene
     ASSERT_TRUE(StepUntil([&] { return Eval<bool>("entered ~= nil"); }));
     Run(R"(expect(scenes.ActiveSceneAssetName, town)
            expect(scenes.MainCamera.SceneObject.Name, "Main Camera"))");
+}
+
+/// The archive mode, with a scene in an archive of its own.
+class ArchiveBindingsTest : public Testing::ScriptTest {
+protected:
+    ArchiveBindingsTest()
+    {
+        Cdn.AddArchive("scenes", {{"Assets/Scenes/Town.scene", R"({"Objects": [{"Name": "Mayor"}]})"}});
+        Cdn.Publish(*this);
+        EXPECT_EQ(Resources.Connect(), std::nullopt);
+        Run(R"(resources = Trunel.GameEntry.GetComponent("ResourceComponent")
+               scenes = Trunel.GameEntry.GetComponent("SceneComponent")
+               town = "Assets/Scenes/Town.scene"
+               heard = {}
+               function note(...) heard[#heard + 1] = {...} end)");
+    }
+
+    Testing::TestCdn Cdn;
+    Testing::TestResources Resources{*this};
+};
+
+TEST_F(ArchiveBindingsTest, ASceneWhoseArchiveAScriptDestroyedLoadsAgain)
+{
+    Run(R"(got = {}
+           keep = Trunel.LoadAssetCallbacks(function(_, asset) got[#got + 1] = asset end, function(_, message) note(message) end)
+           resources:LoadAsset(town, 0, nil, keep, nil))");
+    Resources.Settle();
+    Run(R"(Engine.Object.DestroyImmediate(got[1])
+           scenes.LoadSceneSuccess:Add(function(_, e) note("loaded", e.UsetData) end)
+           scenes.LoadSceneFailure:Add(function(_, e) note("not loaded", e.ErrorMessage) end)
+           scenes:LoadScene(town, 0, "again")
+           resources:LoadAsset(town, 0, nil, keep, nil))");
+    ASSERT_TRUE(StepUntil([&] { return Eval<bool>("#heard > 0"); }));
+    Run(R"(expect(heard, {{"loaded", "again"}})
+           assert(got[2] and got[2] ~= got[1], "a live archive")
+           assert(Engine.SceneObject.Find("Mayor"), "the scene's object")
+           expect(resources:GetAllAssetRefCnts(), {[town] = 3})
+           resources:UnloadAsset(town)
+           resources:UnloadAsset(town)
+           scenes:UnloadScene(town))");
+    ASSERT_TRUE(StepUntil([&] { return !Eval<bool>("scenes:IsSceneUnloading(town)"); }));
+    Run(R"(resources:GC()
+           expect(resources:GetAllAssetRefCnts(), {})
+           expect(resources:GetAllAssetArchiveRefCnts(), {}))");
+    EXPECT_FALSE(Console.Contains("Reference Error"));
+    EXPECT_FALSE(Console.Contains("is null!"));
 }
 
 } // namespace

@@ -19,6 +19,10 @@ public:
         /// Null while the path is not loaded.
         Pooled<Record> Loaded;
         int Count = 0;
+        /// While a path whose record was destroyed loads again: that record, and how many of the references are
+        /// still held on it.
+        Pooled<Record> Destroyed;
+        int Held = 0;
     };
 
     /// `kind` is what the messages call the things counted.
@@ -64,14 +68,44 @@ public:
             return false;
         }
         --entry.Count;
+        // What is given back while the path loads again was held on the destroyed record before all else.
+        if (!entry.Loaded && entry.Held > 0)
+            --entry.Held;
         return true;
     }
 
-    /// The references taken while the path was loading stay with it.
+    /// The references taken while the path was loading stay with it, and so do those held on a destroyed record.
     void LoadSuccess(const std::string& path, Pooled<Record> record)
     {
-        if (CheckNotLoaded(path, "Success"))
-            m_Entries[path].Loaded = std::move(record);
+        if (!CheckNotLoaded(path, "Success"))
+            return;
+        Entry& entry = m_Entries[path];
+        entry.Loaded = std::move(record);
+        entry.Destroyed = nullptr;
+        entry.Held = 0;
+    }
+
+    /// After the references of those who waited have been given back: whoever still holds a destroyed record keeps
+    /// it, with their references, and otherwise the path is forgotten.
+    void LoadFailure(const std::string& path)
+    {
+        const auto found = m_Entries.find(path);
+        if (found == m_Entries.end())
+            return;
+        Entry& entry = found->second;
+        if (!entry.Destroyed || entry.Count <= 0) {
+            m_Entries.erase(found);
+            return;
+        }
+        entry.Loaded = std::move(entry.Destroyed);
+        entry.Held = 0;
+    }
+
+    /// The references that were taken while the path was loading.
+    int GetWaitingCount(const std::string& path) const
+    {
+        const Entry* entry = Find(path);
+        return entry ? entry->Count - entry->Held : 0;
     }
 
     /// Whether a load of the path can have had that outcome.
@@ -85,11 +119,16 @@ public:
 
     void Forget(const std::string& path) { m_Entries.erase(path); }
 
-    /// Turns a loaded path back into one that is loading, with the references it has.
+    /// Turns a loaded path whose record has been destroyed back into one that is loading. The references it has are
+    /// held on the old record.
     void Reopen(const std::string& path)
     {
-        if (const auto found = m_Entries.find(path); found != m_Entries.end())
-            found->second.Loaded = nullptr;
+        const auto found = m_Entries.find(path);
+        if (found == m_Entries.end() || !found->second.Loaded)
+            return;
+        Entry& entry = found->second;
+        entry.Destroyed = std::move(entry.Loaded);
+        entry.Held = entry.Count;
     }
 
     /// Takes a loaded path out of the table. Null when it is not loaded, or is still referenced.

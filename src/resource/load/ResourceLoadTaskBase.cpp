@@ -85,8 +85,8 @@ void ResourceLoadTaskBase::RunResourceLoadTaskCompleteCallbacks()
 void ResourceLoadTaskBase::RequestAgain(ResourceLoadTaskCallbackInfo caller) const
 {
     // An earlier answer has destroyed the asset. The caller waits for it to load afresh, still timed from its own
-    // request, and the new request takes the place of the reference that it was counted with. That is given back
-    // afterwards, so that a caller which has unloaded already does not count below zero.
+    // request and answered in its turn, and the new request takes the place of the reference that it was counted
+    // with. That is given back afterwards, so that a caller which has unloaded already does not count below zero.
     ResourceContext& context = *m_ResourceContext;
     context.TaskManager->LoadAsset(m_AssetPath, m_Priority, std::move(caller));
     context.ResourceReference->SubAssetRef(m_AssetPath);

@@ -14,6 +14,8 @@ enum class ResourceLoadTaskState : std::uint8_t { Idle, Running, Waiting, Succes
 struct ResourceLoadTaskCallbackInfo : Caller<LoadAssetCallbacks> {
     /// Null accepts any asset.
     const Engine::Type* AssetType = nullptr;
+    /// The place of the request among all others, which it keeps when it has to wait for an asset afresh.
+    std::uint64_t Arrival = 0;
     bool IsFromLua = false;
     bool IsTypeValid = true;
 };

@@ -2,14 +2,18 @@
 
 #include "resource/load/ResourceReference.h"
 
+#include <algorithm>
+
 namespace Trunel {
 
 void ResourceLoadTaskManagerBase::LoadAsset(const std::string& assetPath, int priority,
                                             ResourceLoadTaskCallbackInfo caller)
 {
+    if (caller.Arrival == 0)
+        caller.Arrival = ++m_ArrivalCount;
     if (ResourceLoadTaskBase* open = GetResourceLoadTask(assetPath)) {
         open->UpdatePriority(priority);
-        open->m_ResourceLoadTaskCallbackInfos.push_back(std::move(caller));
+        Join(open->m_ResourceLoadTaskCallbackInfos, std::move(caller));
         m_ResourceContext.ResourceReference->AddAssetRef(assetPath);
         return;
     }
@@ -22,6 +26,15 @@ void ResourceLoadTaskManagerBase::UpdateLoadTaskPriority(const std::string& asse
 {
     if (ResourceLoadTaskBase* task = GetResourceLoadTask(assetPath))
         task->UpdatePriority(priority);
+}
+
+void ResourceLoadTaskManagerBase::Join(std::vector<ResourceLoadTaskCallbackInfo>& callers,
+                                       ResourceLoadTaskCallbackInfo caller)
+{
+    // A caller that waits for a destroyed asset to load afresh asked before anyone who has joined since, and an
+    // answer that destroys the asset and asks again must not keep it waiting for ever.
+    const auto place = std::ranges::upper_bound(callers, caller.Arrival, {}, &ResourceLoadTaskCallbackInfo::Arrival);
+    callers.insert(place, std::move(caller));
 }
 
 ResourceLoadTaskBase* ResourceLoadTaskManagerBase::GetResourceLoadTask(const std::string& assetPath) const

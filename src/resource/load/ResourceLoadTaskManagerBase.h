@@ -11,7 +11,8 @@ public:
     explicit ResourceLoadTaskManagerBase(ResourceContext& context) : m_ResourceContext(context) {}
     virtual ~ResourceLoadTaskManagerBase() = default;
 
-    /// Joins the path's task or opens one. A cached asset is answered inside the call.
+    /// Joins the path's task or opens one. A cached asset is answered inside the call. The callers of a task are
+    /// answered in the order of their requests.
     void LoadAsset(const std::string& assetPath, int priority, ResourceLoadTaskCallbackInfo caller);
     void UpdateLoadTaskPriority(const std::string& assetPath, int priority);
     int GetLoadingAssetCount() const { return static_cast<int>(m_ResourceLoadTasks.size()); }
@@ -21,12 +22,14 @@ private:
 
     virtual Pooled<ResourceLoadTaskBase> CreateResourceLoadTask() = 0;
 
+    static void Join(std::vector<ResourceLoadTaskCallbackInfo>& callers, ResourceLoadTaskCallbackInfo caller);
     ResourceLoadTaskBase* GetResourceLoadTask(const std::string& assetPath) const;
     ResourceLoadTaskBase& AddResourceLoadTask(const std::string& assetPath, int priority);
     void OnResourceLoadTaskComplete(const ResourceLoadTaskBase& finished);
 
     ResourceContext& m_ResourceContext;
     StringMap<Pooled<ResourceLoadTaskBase>> m_ResourceLoadTasks;
+    std::uint64_t m_ArrivalCount = 0;
 };
 
 template <class Task>

@@ -28,10 +28,11 @@ void ResourceReference::AssetLoadFailure(const std::string& assetPath)
 {
     if (!m_Assets.CheckNotLoaded(assetPath, "Failure"))
         return;
-    // One by one, so that a mode gives back whatever else it counted with each.
-    for (const auto* entry = m_Assets.Find(assetPath); entry && entry->Count > 0;)
+    // Only those who waited give theirs back, one by one, so that a mode gives back whatever else it counted with
+    // each. Whoever holds a destroyed asset of the path still unloads it.
+    for (int waiting = m_Assets.GetWaitingCount(assetPath); waiting > 0; --waiting)
         SubAssetRef(assetPath);
-    m_Assets.Forget(assetPath);
+    m_Assets.LoadFailure(assetPath);
 }
 
 std::shared_ptr<Engine::Asset> ResourceReference::AssetUnload(const std::string& assetPath)

@@ -32,7 +32,7 @@ void StreamResourceLoadTask::LoadAssetArchives(std::span<const std::string> asse
     m_RelateAssetArchivePath = assetArchivePaths.front();
     m_IsLoadedRelateAssetArchive = context.StreamReference->GetAssetArchive(m_RelateAssetArchivePath) != nullptr;
     for (const std::string& path : assetArchivePaths) {
-        if (!context.StreamReference->GetAssetArchive(path) &&
+        if (!context.StreamReference->CheckAssetArchiveLoaded(path) &&
             std::ranges::count(m_LoadingAssetArchivePaths, path) == 0)
             m_LoadingAssetArchivePaths.push_back(path);
     }

@@ -63,6 +63,15 @@ StreamResourceReference::GetAssetArchive(const std::string& assetArchivePath) co
     return record && !record->AssetArchive->IsDestroyed() ? record->AssetArchive : nullptr;
 }
 
+bool StreamResourceReference::CheckAssetArchiveLoaded(const std::string& assetArchivePath)
+{
+    if (GetAssetArchive(assetArchivePath))
+        return true;
+    // A script can destroy an archive: a scene's path hands out the archive itself.
+    m_Archives.Reopen(assetArchivePath);
+    return false;
+}
+
 void StreamResourceReference::AssetArchiveLoadSuccess(const std::string& assetArchivePath,
                                                       std::shared_ptr<Engine::AssetArchive> assetArchive)
 {

@@ -41,6 +41,8 @@ public:
 
     /// Null for an archive that is not loaded, or has been destroyed.
     std::shared_ptr<Engine::AssetArchive> GetAssetArchive(const std::string& assetArchivePath) const;
+    /// Whether the archive is loaded. One that has been destroyed is to load afresh, and keeps its counts.
+    bool CheckAssetArchiveLoaded(const std::string& assetArchivePath);
     void AssetArchiveLoadSuccess(const std::string& assetArchivePath,
                                  std::shared_ptr<Engine::AssetArchive> assetArchive);
     /// The archive keeps its count: a request may succeed without an archive that it only depends on.

@@ -270,6 +270,60 @@ TEST_P(BothModesTest, ADestroyedAssetIsLoadedAfreshForEveryoneWhoAsksOrWaitsAndT
     EXPECT_FALSE(Console.Contains("Reference Error"));
 }
 
+TEST_P(BothModesTest, WhenADestroyedAssetFailsToLoadAfreshOnlyThoseWhoWaitedGiveTheirReferencesBack)
+{
+    // The first to be answered holds the asset, destroys it, and takes away what it was made from.
+    Component().LoadAsset(A, 0, nullptr, {[&](auto&, const auto& asset, auto&&...) {
+                              Engine::DestroyImmediate(asset.get());
+                              std::filesystem::remove(AppDir / "Resources/a.txt");
+                          }});
+    Request("waited", A);
+    Resources->Settle();
+    EXPECT_THAT(TakeHeard(), ElementsAre(::testing::StartsWith("waited failed: ")));
+    EXPECT_EQ(Component().GetAllAssetRefCnts(), (Counts{{A, 1}}));
+
+    Request("again", A);
+    Request("joined", A);
+    Resources->Settle();
+    EXPECT_THAT(Heard, ElementsAre(::testing::StartsWith("again failed: "), ::testing::StartsWith("joined failed: ")));
+    EXPECT_EQ(Component().GetAllAssetRefCnts(), (Counts{{A, 1}}));
+
+    // The path still loads afresh for the next request.
+    Resources->Write(A, "back");
+    EXPECT_EQ(TextOf(Resources->Load(A)), "back");
+    EXPECT_EQ(Component().GetAllAssetRefCnts(), (Counts{{A, 2}}));
+    Component().UnloadAsset(A);
+    Component().UnloadAsset(A);
+    EXPECT_THAT(Recycle(), ElementsAre(A));
+    EXPECT_THAT(Component().GetAllAssetRefCnts(), IsEmpty());
+    EXPECT_FALSE(Console.Contains("Reference Error"));
+}
+
+TEST_P(BothModesTest, CallersAreAnsweredInTheOrderTheyAskedThoughEachAnswerDestroysTheAssetAndAsksAgain)
+{
+    std::vector<std::string> answers;
+    int rounds = 4;
+    LoadAssetCallbacks destroyer;
+    destroyer = {[&](auto&, const auto& asset, auto&&...) {
+        answers.push_back("destroyer");
+        Engine::DestroyImmediate(asset.get());
+        if (--rounds > 0)
+            Component().LoadAsset(A, 0, nullptr, destroyer);
+    }};
+    const LoadAssetCallbacks patient{
+        [&](auto&, const auto& asset, auto&&...) { answers.push_back("patient: " + TextOf(asset)); }};
+    Component().LoadAsset(A, 0, nullptr, destroyer);
+    Component().LoadAsset(A, 0, nullptr, patient);
+    Resources->Settle();
+    EXPECT_THAT(answers, ElementsAre("destroyer", "patient: a", "destroyer", "destroyer", "destroyer"));
+
+    for (int unloads = 0; unloads < 5; ++unloads)
+        Component().UnloadAsset(A);
+    Recycle();
+    EXPECT_THAT(Component().GetAllAssetRefCnts(), IsEmpty());
+    EXPECT_FALSE(Console.Contains("Reference Error"));
+}
+
 TEST_P(BothModesTest, OnlyTheArchiveModeCountsArchivesOrNeedsAManifest)
 {
     EXPECT_EQ(Component().GetAllAssetArchiveRefCnts().has_value(), !GetParam());
