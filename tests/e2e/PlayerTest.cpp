@@ -1,5 +1,6 @@
 #include "e2e/Game.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -70,6 +71,36 @@ TEST_F(Player, EveryWayOutTakesTheQuitPath)
         player->Signal(signal);
         EXPECT_EQ(player->Wait(), 0);
         EXPECT_EQ(Dir.Read("data/SaveGames/last.sav"), "bye");
+    }
+}
+
+TEST_F(Player, TheStatusSaysTheScriptsStartedEvenWhenAScriptDestroyedTheirHolder)
+{
+    const struct {
+        const char* Init;
+        const char* Tick;
+        int Status;
+    } cases[] = {
+        {"Engine.Object.Destroy(holder) print('gone')", "", 0},
+        {"Engine.Object.DestroyImmediate(holder) print('gone')", "", 0},
+        {"", "Engine.Object.Destroy(holder) print('gone')", 0},
+        {"error('gone')", "", 1},
+    };
+    for (const auto& [init, tick, status] : cases) {
+        Write("Lua/main.lua", fmt::format(R"(
+            GameMain = {{}}
+            local holder = Trunel.GameEntry.GetComponent("LuaComponent").SceneObject
+            function GameMain:Init() {} end
+            function GameMain:Tick() {} end
+        )",
+                                          init, tick));
+        Publish();
+        std::filesystem::remove_all(Dir / "data");
+        const auto player = Start();
+        // Printed inside a frame, and the signal is seen only once that frame and its end are over.
+        ASSERT_TRUE(player->WaitForOutput("gone")) << player->Output();
+        player->Signal(SIGTERM);
+        EXPECT_EQ(player->Wait(), status) << init << tick << "\n" << player->Output();
     }
 }
 
