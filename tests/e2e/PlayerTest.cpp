@@ -104,5 +104,37 @@ TEST_F(Player, TheStatusSaysTheScriptsStartedEvenWhenAScriptDestroyedTheirHolder
     }
 }
 
+TEST_F(Player, AScriptErrorsCrashReportHoldsTheTextThatReportErrorGot)
+{
+    Write("Lua/main.lua", R"(
+        GameMain = {}
+        local ticks = 0
+        function GameMain:Tick()
+            ticks = ticks + 1
+            if ticks == 2 then error("tick boom") end
+            if ticks == 3 then print("ticked on") end
+        end
+        function GameMain:ReportError(text)
+            Trunel.GameEntry.GetComponent("FileComponent"):SaveGameToSlot("reported", text)
+        end
+    )");
+    Publish();
+    const auto player = Start();
+    ASSERT_TRUE(player->WaitForOutput("ticked on")) << player->Output();
+    player->Signal(SIGTERM);
+    ASSERT_EQ(player->Wait(), 0) << player->Output();
+
+    const std::string reported = Dir.Read("data/SaveGames/reported.sav");
+    EXPECT_THAT(reported, testing::StartsWith("main:6: tick boom\nstack traceback:\n\t[C]: in function 'error'"));
+    std::vector<std::filesystem::path> reports;
+    for (const auto& file : std::filesystem::directory_iterator(Dir / "data/CrashReports"))
+        reports.push_back(file.path());
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_THAT(reports[0].native(), testing::EndsWith("-exception-1.txt"));
+    const std::string report = Dir.Read(reports[0].native());
+    EXPECT_THAT(report, testing::HasSubstr("\nError: LuaException: " + reported + "\nStack:\n  at "));
+    EXPECT_EQ(CountOccurrences(report, "stack traceback:"), 1) << report;
+}
+
 } // namespace
 } // namespace Trunel::Testing
