@@ -1,4 +1,3 @@
-#include "kernel/core/GameEntry.h"
 #include "platform/base/File.h"
 #include "platform/base/FormatError.h"
 #include "platform/base/Json.h"
@@ -52,8 +51,7 @@ ExitStatus Play(const Options& options)
 
     // Drawn before the quit path takes anything away, and saved after it, so that a bad path cannot skip it.
     const Engine::Image lastFrame = options.Screenshot.empty() ? Engine::Image() : Engine::Graphics::CaptureScreen();
-    const auto* scripts = GameEntry::GetComponent<LuaComponent>();
-    const bool hasStarted = scripts && scripts->HasStarted();
+    const bool hasStarted = LuaComponent::HaveScriptsStarted();
     host.NotifyQuit();
     if (!lastFrame.IsEmpty())
         File::WriteAll(options.Screenshot, lastFrame.EncodePng());

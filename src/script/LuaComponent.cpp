@@ -1,6 +1,7 @@
 #include "script/LuaComponent.h"
 
 #include "kernel/core/BaseComponent.h"
+#include "platform/engine/core/Host.h"
 #include "platform/engine/core/Time.h"
 #include "platform/engine/scene/Fields.h"
 #include "script/EditorLuaLoader.h"
@@ -9,6 +10,14 @@
 #include "script/StreamLuaLoader.h"
 
 namespace Trunel {
+namespace {
+
+/// Outlives the component, which a script may destroy.
+struct ScriptRun {
+    bool HasStarted = false;
+};
+
+} // namespace
 
 void LuaComponent::InitComponent()
 {
@@ -56,13 +65,23 @@ void LuaComponent::InitLua(InitLuaCompleteCallback complete, InitLuaProgressCall
 
 void LuaComponent::InitLuaMain()
 {
-    if (m_LuaManager)
-        m_LuaManager->InitLuaMain();
+    // Held here, since Init may destroy this component; the scripts have started all the same.
+    const std::shared_ptr<LuaManager> manager = m_LuaManager;
+    if (!manager)
+        return;
+    manager->InitLuaMain();
+    if (manager->HasInitLuaMain())
+        Engine::Host::Service<ScriptRun>().HasStarted = true;
 }
 
 bool LuaComponent::HasStarted() const
 {
     return m_LuaManager && m_LuaManager->HasInitLuaMain();
+}
+
+bool LuaComponent::HaveScriptsStarted()
+{
+    return Engine::Host::Service<ScriptRun>().HasStarted;
 }
 
 void LuaComponent::FullGC()

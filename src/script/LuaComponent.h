@@ -30,6 +30,8 @@ public:
     void InitLuaMain();
     /// Whether the main script has run and its Init has returned.
     bool HasStarted() const;
+    /// Whether that has happened in this run, even if a script has destroyed the component since.
+    static bool HaveScriptsStarted();
 
     void FullGC();
     bool IsLuaEncrypt() const;

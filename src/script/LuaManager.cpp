@@ -204,7 +204,7 @@ void LuaManager::OnAfterEnterForeground(BaseComponent&, AfterEnterForegroundEven
 void LuaManager::OnLuaException(const Value& err, std::string_view traceback)
 {
     const std::string message = LuaException::From(err).what();
-    // The traceback is for the log and the report; the error goes on with its message alone.
+    // The traceback is for the log and the reports; the error goes on with it beside its message, not in it.
     const std::string report = traceback.empty() ? message : TextUtil::Format("{0}\n{1}", message, traceback);
     Log::Error(report);
     if (!m_IsReportingError) {
@@ -216,7 +216,7 @@ void LuaManager::OnLuaException(const Value& err, std::string_view traceback)
             // An error inside ReportError has come through here and is logged. The caller gets the first one.
         }
     }
-    throw LuaException(message);
+    throw LuaException(message, std::string(traceback));
 }
 
 } // namespace Trunel

@@ -1,5 +1,6 @@
 #include "e2e/Game.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -71,6 +72,68 @@ TEST_F(Player, EveryWayOutTakesTheQuitPath)
         EXPECT_EQ(player->Wait(), 0);
         EXPECT_EQ(Dir.Read("data/SaveGames/last.sav"), "bye");
     }
+}
+
+TEST_F(Player, TheStatusSaysTheScriptsStartedEvenWhenAScriptDestroyedTheirHolder)
+{
+    const struct {
+        const char* Init;
+        const char* Tick;
+        int Status;
+    } cases[] = {
+        {"Engine.Object.Destroy(holder) print('gone')", "", 0},
+        {"Engine.Object.DestroyImmediate(holder) print('gone')", "", 0},
+        {"", "Engine.Object.Destroy(holder) print('gone')", 0},
+        {"error('gone')", "", 1},
+    };
+    for (const auto& [init, tick, status] : cases) {
+        Write("Lua/main.lua", fmt::format(R"(
+            GameMain = {{}}
+            local holder = Trunel.GameEntry.GetComponent("LuaComponent").SceneObject
+            function GameMain:Init() {} end
+            function GameMain:Tick() {} end
+        )",
+                                          init, tick));
+        Publish();
+        std::filesystem::remove_all(Dir / "data");
+        const auto player = Start();
+        // Printed inside a frame, and the signal is seen only once that frame and its end are over.
+        ASSERT_TRUE(player->WaitForOutput("gone")) << player->Output();
+        player->Signal(SIGTERM);
+        EXPECT_EQ(player->Wait(), status) << init << tick << "\n" << player->Output();
+    }
+}
+
+TEST_F(Player, AScriptErrorsCrashReportHoldsTheTextThatReportErrorGot)
+{
+    Write("Lua/main.lua", R"(
+        GameMain = {}
+        local ticks = 0
+        function GameMain:Tick()
+            ticks = ticks + 1
+            if ticks == 2 then error("tick boom") end
+            if ticks == 3 then print("ticked on") end
+        end
+        function GameMain:ReportError(text)
+            Trunel.GameEntry.GetComponent("FileComponent"):SaveGameToSlot("reported", text)
+        end
+    )");
+    Publish();
+    const auto player = Start();
+    ASSERT_TRUE(player->WaitForOutput("ticked on")) << player->Output();
+    player->Signal(SIGTERM);
+    ASSERT_EQ(player->Wait(), 0) << player->Output();
+
+    const std::string reported = Dir.Read("data/SaveGames/reported.sav");
+    EXPECT_THAT(reported, testing::StartsWith("main:6: tick boom\nstack traceback:\n\t[C]: in function 'error'"));
+    std::vector<std::filesystem::path> reports;
+    for (const auto& file : std::filesystem::directory_iterator(Dir / "data/CrashReports"))
+        reports.push_back(file.path());
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_THAT(reports[0].native(), testing::EndsWith("-exception-1.txt"));
+    const std::string report = Dir.Read(reports[0].native());
+    EXPECT_THAT(report, testing::HasSubstr("\nError: LuaException: " + reported + "\nStack:\n  at "));
+    EXPECT_EQ(CountOccurrences(report, "stack traceback:"), 1) << report;
 }
 
 } // namespace

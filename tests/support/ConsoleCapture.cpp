@@ -8,7 +8,7 @@ namespace Trunel::Testing {
 
 ConsoleCapture::ConsoleCapture()
 {
-    Engine::Console::AddListener(this, [record = m_Record](std::string_view message, auto, auto) {
+    Engine::Console::AddListener(this, [record = m_Record](std::string_view message, auto, auto, auto) {
         const std::scoped_lock lock(record->Lock);
         record->Lines.emplace_back(message);
     });

@@ -6,8 +6,9 @@
 namespace Trunel {
 namespace {
 
+/// An exception's trace is in the log already, with the error that its thrower logged.
 void OnReceiveLog(const std::shared_ptr<MobileLogFile>& file, std::string_view logString, std::string_view stackTrace,
-                  Engine::LogType type)
+                  Engine::LogType type, std::string_view /*trace*/)
 {
     if (type == Engine::LogType::Error || type == Engine::LogType::Warning)
         file->AddLog(TextUtil::Format("{0}\n{1}", logString, stackTrace));

@@ -39,8 +39,10 @@ public:
         m_Preamble = std::move(preamble);
     }
 
-    void Write(std::string_view error, std::string_view stackTrace)
+    /// The trace, a script's traceback for one, goes with the error: the same error from elsewhere is another report.
+    void Write(std::string_view message, std::string_view trace, std::string_view stackTrace)
     {
+        const std::string error = trace.empty() ? std::string(message) : fmt::format("{}\n{}", message, trace);
         std::unique_lock lock(m_Lock);
         if (m_PathPrefix.empty() || m_Errors.size() == MaxExceptionReports || !m_Errors.emplace(error).second)
             return;
@@ -100,10 +102,11 @@ void Agent::InitWithAppId(std::string appId)
 void Agent::EnableExceptionHandler()
 {
     Engine::Console::RemoveListener(this);
-    Engine::Console::AddListener(this, [reports = m_ExceptionReports](auto message, auto stackTrace, auto type) {
-        if (type == Engine::LogType::Exception)
-            reports->Write(message, stackTrace);
-    });
+    Engine::Console::AddListener(this,
+                                 [reports = m_ExceptionReports](auto message, auto stackTrace, auto type, auto trace) {
+                                     if (type == Engine::LogType::Exception)
+                                         reports->Write(message, trace, stackTrace);
+                                 });
 }
 
 void Agent::SetUserId(std::string userId)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/Bytes.h"
+#include "platform/base/TracedError.h"
 #include "platform/lua/Api.h"
 #include "platform/lua/ChunkCipher.h"
 #include "platform/lua/Reference.h"
@@ -11,10 +12,11 @@
 namespace Trunel::Lua {
 
 /// A Lua error on the C++ side. The message has the script's file and line; the traceback went to the exception
-/// handlers, and stays out of the message that a boundary passes back into Lua.
-class LuaException : public std::runtime_error {
+/// handlers, and stays out of the message that a boundary passes back into Lua. A handler may give it the traceback
+/// as its trace, for the crash report of an error that nobody handles.
+class LuaException : public TracedError {
 public:
-    using std::runtime_error::runtime_error;
+    using TracedError::TracedError;
 
     /// For the error value that a failed call left.
     static LuaException From(const Value& error);

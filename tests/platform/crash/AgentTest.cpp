@@ -1,5 +1,6 @@
 #include "platform/crash/Agent.h"
 
+#include "platform/base/TracedError.h"
 #include "platform/engine/core/Console.h"
 #include "platform/engine/core/Host.h"
 #include "support/TempDir.h"
@@ -135,6 +136,20 @@ TEST_F(CrashAgent, ExceptionsThatReachTheEngineAreReportedWithoutFillingTheDisk)
     ASSERT_EQ(reports.size(), Crash::Agent::KeptReports + Crash::Agent::MaxExceptionReports);
     EXPECT_EQ(reports.front(), "108");
     EXPECT_THAT(reports.back(), StartsWith(Preamble + "Error: logic_error: fault 7\nStack:\n  at "));
+}
+
+TEST_F(CrashAgent, AnErrorsTraceGoesIntoItsReportAndTellsItFromTheSameMessageElsewhere)
+{
+    StartAgent();
+    for (const char* trace : {"stack traceback:\n\tmain:3: in Tick", "stack traceback:\n\tmain:3: in Tick",
+                              "stack traceback:\n\tmain:9: in Quit"})
+        Engine::Guarded([&] { throw TracedError("main:3: boom", trace); });
+
+    const std::vector<std::string> reports = TakeReports();
+    ASSERT_EQ(reports.size(), 2U);
+    EXPECT_THAT(reports[0], StartsWith(Preamble + "Error: TracedError: main:3: boom\nstack traceback:\n\tmain:3: in "
+                                                  "Tick\nStack:\n  at "));
+    EXPECT_THAT(reports[1], HasSubstr("\tmain:9: in Quit\nStack:\n"));
 }
 
 } // namespace

@@ -133,10 +133,11 @@ TEST_F(PackageLoadTest, APackageThatARecycleBeforeItHasTakenAwayIsPassedOverWith
     // A's atlas, given back once too often, makes A's recycle log; and whoever hears the log recycles again.
     const std::string atlas = UiPackagePath("A", "_atlas10.png");
     Resources->UnloadAsset(atlas);
-    Engine::Console::AddListener(this, [this, atlas, nested = false](std::string_view message, auto, auto) mutable {
-        if (message.find(atlas) != std::string_view::npos && !std::exchange(nested, true))
-            UI.GC();
-    });
+    Engine::Console::AddListener(this,
+                                 [this, atlas, nested = false](std::string_view message, auto, auto, auto) mutable {
+                                     if (message.find(atlas) != std::string_view::npos && !std::exchange(nested, true))
+                                         UI.GC();
+                                 });
     UI.GC();
     Engine::Console::RemoveListener(this);
 

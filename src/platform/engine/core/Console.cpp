@@ -1,6 +1,7 @@
 #include "platform/engine/core/Console.h"
 
 #include "platform/base/StackTrace.h"
+#include "platform/base/TracedError.h"
 #include "platform/base/TypeName.h"
 
 #include <fmt/format.h>
@@ -48,10 +49,17 @@ std::shared_ptr<const Listeners> CurrentListeners()
 
 void Console::Exception(const std::exception& error)
 {
-    Write(LogType::Exception, Describe(error));
+    // The line on standard output keeps to the message; the trace is for the listeners that keep reports.
+    const auto* traced = dynamic_cast<const TracedError*>(&error);
+    Write(LogType::Exception, Describe(error), traced ? traced->GetTrace() : std::string_view());
 }
 
 void Console::Write(LogType type, std::string_view message)
+{
+    Write(type, message, {});
+}
+
+void Console::Write(LogType type, std::string_view message, std::string_view trace)
 {
     if (s_Echo) {
         // One write per line keeps the lines of different threads apart.
@@ -69,7 +77,7 @@ void Console::Write(LogType type, std::string_view message)
             stackTrace += fmt::format("{}  at {}:{}", stackTrace.empty() ? "" : "\n", frame.Scope, frame.Function);
     }
     for (const auto& [key, listener] : *listeners)
-        listener(message, stackTrace, type);
+        listener(message, stackTrace, type, trace);
 }
 
 void Console::AddListener(const void* key, Listener listener)

@@ -11,8 +11,10 @@ enum class LogType { Error, Assert, Warning, Info, Exception };
 /// The engine's log, written to standard output. Any thread may use it, with or without a Host.
 class Console {
 public:
-    /// Called on the thread that logs, under no lock. An info message has no stack trace.
-    using Listener = std::function<void(std::string_view message, std::string_view stackTrace, LogType type)>;
+    /// Called on the thread that logs, under no lock. An info message has no stack trace. An exception's trace tells
+    /// where it began, beyond what its message says, such as a script's traceback; other messages have none.
+    using Listener = std::function<void(std::string_view message, std::string_view stackTrace, LogType type,
+                                        std::string_view trace)>;
 
     static void Info(std::string_view message) { Write(LogType::Info, message); }
     static void Warning(std::string_view message) { Write(LogType::Warning, message); }
@@ -27,6 +29,9 @@ public:
 
     /// Switches the copy on standard output off or on.
     static void SetEcho(bool echo);
+
+private:
+    static void Write(LogType type, std::string_view message, std::string_view trace);
 };
 
 /// Runs code that is not the caller's own: what it throws goes to the console, and the caller carries on.
