@@ -28,7 +28,15 @@ void LocalizationLoader::Start(std::string_view uiLocalizeRootPath)
     };
     const LoadAssetCallbacks callbacks{onSuccess, m_Lifetime.Bind(this, &LocalizationLoader::OnLoadFailure)};
     const std::string assetName = TextUtil::Format("{0}/{1}.xml", uiLocalizeRootPath, m_Region);
+    m_Resources = &resources;
+    m_AssetName = assetName;
     resources.LoadAsset(assetName, 0, &Engine::TypeOf<Engine::TextAsset>(), callbacks, {});
+}
+
+void LocalizationLoader::FailStranded()
+{
+    // As a switch that finds no resources at all is told.
+    OnLoadFailure(m_AssetName, "The start scene has no ResourceComponent.", {});
 }
 
 void LocalizationLoader::OnLoadSuccess(const Engine::Asset* asset, float duration)

@@ -2,12 +2,14 @@
 
 #include "kernel/core/Callbacks.h"
 #include "platform/base/Lifetime.h"
+#include "platform/engine/core/Handle.h"
 
 namespace Trunel {
 
 namespace Engine {
 class Asset;
 }
+class ResourceComponent;
 
 /// One load of a region's translation file into the UI toolkit. Destroying the loader abandons the load.
 class LocalizationLoader {
@@ -21,6 +23,11 @@ public:
     /// Throws, having begun nothing, when there are no resources to load from.
     void Start(std::string_view uiLocalizeRootPath);
 
+    /// The resources that it waits on have been destroyed, and have dropped its request with them.
+    bool IsStranded() const { return m_Resources.GetId() != 0 && !m_Resources; }
+    /// Finishes a stranded load as failed. May destroy the loader.
+    void FailStranded();
+
 private:
     void OnLoadSuccess(const Engine::Asset* asset, float duration);
     void OnLoadFailure(const std::string& assetName, const std::string& errorMessage, const UserData&);
@@ -29,6 +36,8 @@ private:
 
     std::string m_Region;
     CompleteCallback m_OnComplete;
+    Engine::Handle<ResourceComponent> m_Resources;
+    std::string m_AssetName;
     Lifetime m_Lifetime;
 };
 

@@ -35,6 +35,13 @@ void LocalizeComponent::SetUILocalizeRootPath(const std::string& path)
         m_LocalizeManager->SetUILocalizeRootPath(path);
 }
 
+void LocalizeComponent::OnFrame()
+{
+    // Destroyed resources drop their requests without a word, and a load must still be answered.
+    if (m_LocalizeManager)
+        m_LocalizeManager->FailStrandedLoad();
+}
+
 void LocalizeComponent::InitLocalizeManager()
 {
     const auto onSetLocalizeComplete = [this](bool isSuccess, const auto& region, const auto& errorMessage) {

@@ -36,6 +36,8 @@ protected:
     std::unique_ptr<LocalizeManager> m_LocalizeManager;
 
 private:
+    void OnFrame() override;
+
     /// The region to start with.
     std::string m_Region;
     std::string m_UILocalizeRootPath = "Assets/Resources/Localization";

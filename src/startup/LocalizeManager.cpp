@@ -17,6 +17,8 @@ void LocalizeManager::InitLocalization(const SetLocalizeCompleteCallback& callba
 
 void LocalizeManager::SetLocalization(const NullableString& region, const SetLocalizeCompleteCallback& callback)
 {
+    // Destroyed resources may not have been noticed yet, and must not keep this switch out.
+    FailStrandedLoad();
     if (m_LocalizationLoader) {
         const std::string error = "Localization Is Loading";
         if (callback)
@@ -31,6 +33,12 @@ void LocalizeManager::SetLocalization(const NullableString& region, const SetLoc
     else
         Log::Info("[Trunel] Set Localization Region: {0}", region);
     DoSetLocalization(region, callback);
+}
+
+void LocalizeManager::FailStrandedLoad()
+{
+    if (m_LocalizationLoader && m_LocalizationLoader->IsStranded())
+        m_LocalizationLoader->FailStranded();
 }
 
 void LocalizeManager::DoSetLocalization(const NullableString& region, const SetLocalizeCompleteCallback& callback)

@@ -27,6 +27,8 @@ public:
     void InitLocalization(const SetLocalizeCompleteCallback& callback);
     /// Refused while a load is in progress.
     void SetLocalization(const NullableString& region, const SetLocalizeCompleteCallback& callback);
+    /// Answers a load whose resources have gone, since they will not.
+    void FailStrandedLoad();
 
 private:
     void DoSetLocalization(const NullableString& region, const SetLocalizeCompleteCallback& callback);

@@ -50,14 +50,60 @@ TEST_F(RenderBindingsTest, AScriptDrawsSpritesAndQuadsAndReadsThemBack)
         expect(seenAt(3, 4), camera.BackgroundColor))");
 }
 
+TEST_F(RenderBindingsTest, ASpriteAddedAnyWayHasTheFilterAndRendererThatItDrawsWith)
+{
+    const Testing::TestResources resources(*this);
+    Run(R"(
+        local function add(object) return object:AddComponent(Trunel.SpriteComponent) end
+        local ways = {
+            { "plain", {}, add },
+            { "with a filter", { Engine.MeshFilter }, add },
+            { "with a renderer", { Engine.MeshRenderer }, add },
+            { "through TryAddComponent", {}, function(object)
+                return select(2, object:TryAddComponent(Trunel.SpriteComponent)) end },
+            { "through GetOrAddComponent", {}, function(object)
+                return select(2, object:GetOrAddComponent(Trunel.SpriteComponent)) end },
+            { "inactive, and used before it wakes", {}, function(object)
+                object:SetActive(false)
+                local quad = add(object)
+                quad:SetTexture(dot)
+                object:SetActive(true)
+                return quad
+            end },
+            { "as a clone of one", {}, function(object)
+                add(object)
+                local twin = Engine.Object.Instantiate(object)
+                Engine.Object.DestroyImmediate(object)
+                return twin:GetComponent(Trunel.SpriteComponent)
+            end },
+        }
+        for _, way in ipairs(ways) do
+            local name, given, make = table.unpack(way)
+            local object = Engine.SceneObject(name)
+            for _, type in ipairs(given) do object:AddComponent(type) end
+            local quad = make(object)
+            object = quad.SceneObject
+            assert(quad.ActiveAndEnabled, name)
+            for _, type in ipairs{ Engine.MeshFilter, Engine.MeshRenderer } do
+                assert(#object:GetComponents(type) == 1, name)
+            end
+            quad:SetMaterial(Engine.Material(Engine.Shader.Find("Opaque")))
+            quad:SetTexture(dot)
+            quad:SetPivot(1, 0)
+            assert(seenAt(3, 4).g == 1, name)
+            quad:SetVisible(false)
+            expect(seenAt(3, 4), camera.BackgroundColor)
+            Engine.Object.DestroyImmediate(object)
+        end)");
+    EXPECT_FALSE(Console.Contains("needs a"));
+}
+
 TEST_F(RenderBindingsTest, WildValuesRaiseErrorsOrDrawNothing)
 {
     Run(R"(
         expectError("cannot be", Engine.Texture2D, 1 << 30, 1 << 30)
         expectError("outside", dot.GetPixel, dot, -1, 0)
         expectError("needs a texture", Engine.Sprite, nil)
-        local bare = Engine.SceneObject("Bare"):AddComponent(Trunel.SpriteComponent)
-        expectError("needs a MeshRenderer", bare.SetVisible, bare, true)
 
         local object = Engine.SceneObject("Things")
         local sprite, line = object:AddComponent(Engine.SpriteRenderer), object:AddComponent(Engine.LineRenderer)

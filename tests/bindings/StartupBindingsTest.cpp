@@ -95,6 +95,9 @@ struct Destruction {
     const char* Destroyer;
     const char* Member;
     const char* LaterCall;
+    /// What the fixture's callbacks have heard once the switches are over, and the last error among it.
+    const char* Heard;
+    const char* LastError = "nil";
 };
 
 struct LocalizationDestroyingTheResources : Localization, testing::WithParamInterface<Destruction> {};
@@ -104,20 +107,40 @@ TEST_P(LocalizationDestroyingTheResources, LeavesLuaErrorsNamingTheMember)
     Run(std::string("victim = ") + GetParam().Victim + R"(
         function destroy() Engine.Object.DestroyImmediate(victim) destroyed = true end
     )" + GetParam().Destroyer);
-    ASSERT_TRUE(StepUntil([&] { return Eval<bool>("destroyed"); }));
+    // No switch is left waiting for resources that have gone.
+    const std::string isOver = std::string("destroyed and #heard == #") + GetParam().Heard;
+    ASSERT_TRUE(StepUntil([&] { return Eval<bool>(isOver); }));
+    Run(std::string("expect(heard, ") + GetParam().Heard + ") expect(lastError, " + GetParam().LastError + ")");
     // And again: the first refusal leaves nothing half begun.
     for (int call = 0; call < 2; ++call)
         Run(std::string("expectError('") + GetParam().Member + "', function() " + GetParam().LaterCall + " end)");
 }
 
+constexpr const char* HeardFr = R"({ { "event", true, "fr" } })";
+constexpr const char* NoResources = R"("The start scene has no ResourceComponent.")";
+
 INSTANTIATE_TEST_SUITE_P(
     Answers, LocalizationDestroyingTheResources,
     testing::Values(Destruction{"resources", "localize:SetLocalization('fr', destroy)", "ResourceComponent.LoadAsset",
-                                "resources:LoadAsset('x', 0, nil, nil)"},
+                                "resources:LoadAsset('x', 0, nil, nil)", HeardFr},
                     Destruction{"resources", "localize.SetLocalizeResult:Add(destroy) localize:SetLocalization('fr')",
-                                "LocalizeComponent.SetLocalization", "localize:SetLocalization('de')"},
+                                "LocalizeComponent.SetLocalization", "localize:SetLocalization('de')", HeardFr},
                     Destruction{"resources.SceneObject", "localize:SetLocalization('fr', destroy)",
-                                "LocalizeComponent.SetLocalization", "localize:SetLocalization('de')"}));
+                                "LocalizeComponent.SetLocalization", "localize:SetLocalization('de')", HeardFr},
+                    // The load in progress goes with the resources, and is answered all the same.
+                    Destruction{"resources", "localize:SetLocalization('fr', answer) destroy()",
+                                "LocalizeComponent.SetLocalization", "localize:SetLocalization('de')",
+                                R"({ { "answer", false, "fr" }, { "event", false, "fr" } })", NoResources},
+                    Destruction{"resources",
+                                "localize:SetLocalization('fr', answer) localize:SetLocalization('de', destroy)",
+                                "LocalizeComponent.SetLocalization", "localize:SetLocalization('de')",
+                                R"({ { "event", false, "de" }, { "answer", false, "fr" }, { "event", false, "fr" } })",
+                                NoResources},
+                    Destruction{"resources",
+                                "localize:SetLocalization('fr', answer) destroy() localize:SetLocalization('', answer)",
+                                "LocalizeComponent.SetLocalization", "localize:SetLocalization('de')",
+                                R"({ { "answer", false, "fr" }, { "event", false, "fr" }, { "answer", true, "" },
+                                     { "event", true, "" } })"}));
 
 struct LocalizedStart : Localization {
     LocalizedStart() : Localization("fr") {}

@@ -1,8 +1,6 @@
 #include "presentation/sprites/SpriteComponent.h"
 
 #include "kernel/core/GameEntry.h"
-#include "kernel/core/QoException.h"
-#include "kernel/util/TextUtil.h"
 #include "platform/engine/scene/Fields.h"
 #include "platform/engine/scene/SceneObject.h"
 #include "presentation/sprites/SpriteHelper.h"
@@ -11,13 +9,12 @@
 namespace Trunel {
 namespace {
 
+/// What the sprite draws with: the one on its scene object, or a new one, so that adding a sprite anywhere makes a
+/// whole one.
 template <class T>
-T& RequireBeside(const SpriteComponent& sprite)
+T& Beside(const SpriteComponent& sprite)
 {
-    if (T* component = sprite.GetSceneObject().GetComponent<T>())
-        return *component;
-    throw QoException(
-        TextUtil::Format("The SpriteComponent of {0} needs a {1}.", sprite.GetName(), Engine::TypeOf<T>().GetName()));
+    return sprite.GetSceneObject().GetOrAddComponent<T>();
 }
 
 } // namespace
@@ -49,12 +46,12 @@ void SpriteComponent::SetPivot(float x, float y)
 
 void SpriteComponent::SetVisible(bool isVisible)
 {
-    RequireBeside<Engine::MeshRenderer>(*this).SetEnabled(isVisible);
+    Beside<Engine::MeshRenderer>(*this).SetEnabled(isVisible);
 }
 
 void SpriteComponent::RefreshMaterialTexture()
 {
-    if (const auto material = RequireBeside<Engine::MeshRenderer>(*this).GetMaterial())
+    if (const auto material = Beside<Engine::MeshRenderer>(*this).GetMaterial())
         material->SetMainTexture(m_Texture);
 }
 
@@ -70,6 +67,8 @@ void SpriteComponent::Describe(Engine::Fields& fields)
 
 void SpriteComponent::OnCreate()
 {
+    Beside<Engine::MeshFilter>(*this);
+    Beside<Engine::MeshRenderer>(*this);
     RebuildMesh();
     RefreshMaterial();
 }
@@ -82,7 +81,7 @@ void SpriteComponent::OnDestroyed()
 
 void SpriteComponent::RebuildMesh()
 {
-    auto& filter = RequireBeside<Engine::MeshFilter>(*this);
+    auto& filter = Beside<Engine::MeshFilter>(*this);
     if (!m_Mesh) {
         m_Mesh = std::make_shared<Engine::Mesh>();
         m_Mesh->SetName("Plane");
@@ -99,7 +98,7 @@ void SpriteComponent::RefreshMaterial()
     ReleaseMaterial();
     if (!m_Material || !m_Texture)
         return;
-    auto& renderer = RequireBeside<Engine::MeshRenderer>(*this);
+    auto& renderer = Beside<Engine::MeshRenderer>(*this);
     auto& resources = GameEntry::RequireComponent<ResourceComponent>();
     renderer.SetMaterial(resources.LoadTextureSharedMaterial(*m_Material, *m_Texture));
     m_SharedMaterial.Hold(resources, [material = m_Material, texture = m_Texture](ResourceComponent& lender) {

@@ -5,8 +5,8 @@
 
 namespace Trunel {
 
-/// Shows a texture as a quad in the world, through a material shared with all who show that texture. Its scene object
-/// must have a MeshFilter and a MeshRenderer.
+/// Shows a texture as a quad in the world, through a material shared with all who show that texture. It draws with the
+/// MeshFilter and the MeshRenderer of its scene object, and adds them when they are missing.
 class SpriteComponent : public Engine::Behaviour {
 public:
     /// Null removes the material, and leaves the quad as it is.

@@ -1,7 +1,10 @@
 #include "presentation/sprites/SpriteComponent.h"
 
+#include "platform/base/Json.h"
+#include "platform/engine/asset/Template.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/engine/render/Graphics.h"
+#include "platform/engine/scene/ComponentTypes.h"
 #include "platform/engine/scene/Instantiate.h"
 #include "support/Pixels.h"
 #include "support/resource/TestResources.h"
@@ -87,6 +90,23 @@ TEST_F(SpriteComponentTest, EachQuadGivesBackExactlyTheMaterialThatItTook)
     Engine::Destroy(&twin);
     EXPECT_FALSE(IsHeld(*shared));
     EXPECT_FALSE(Console.Contains("Unload Shared Material Error"));
+}
+
+TEST_F(SpriteComponentTest, ATemplateHasOneFilterAndOneRendererWhicheverOfThemItLists)
+{
+    Engine::ComponentTypes::Register<SpriteComponent>();
+    for (const char* components :
+         {R"({"Type": "SpriteComponent"})", R"({"Type": "SpriteComponent"}, {"Type": "MeshRenderer"})",
+          R"({"Type": "MeshFilter"}, {"Type": "MeshRenderer"}, {"Type": "SpriteComponent"})"}) {
+        SCOPED_TRACE(components);
+        const Engine::Template slice(Json::Parse(std::string(R"({"Components": [)") + components + "]}"));
+        Engine::SceneObject& shown = slice.Instantiate();
+        EXPECT_EQ(shown.GetComponents<Engine::MeshFilter>().size(), 1);
+        EXPECT_EQ(shown.GetComponents<Engine::MeshRenderer>().size(), 1);
+        shown.GetComponent<SpriteComponent>()->SetTexture(Wide);
+        EXPECT_EQ(shown.GetComponent<Engine::MeshFilter>()->GetMesh()->GetVertices().size(), 4);
+    }
+    EXPECT_FALSE(Console.Contains("needs a"));
 }
 
 } // namespace
