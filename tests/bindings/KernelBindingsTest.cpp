@@ -59,6 +59,28 @@ TEST_F(KernelBindings, FilesTakeAndGiveBytesAsStrings)
     )");
 }
 
+TEST_F(KernelBindings, AFileErrorQuotesALongPathInShort)
+{
+    SetGlobal("files", Add<FileComponent>());
+    Run(R"(
+        files:InitComponent()
+        local long, util = string.rep("p", 1000000), Trunel.FileUtil
+        expectShortError("FileComponent.ListFiles: filesystem error", files.ListFiles, files, long)
+        expectShortError("FileComponent.ListDirectories: filesystem error", files.ListDirectories, files, long)
+        expectShortError("FileComponent.ListFiles: The path leaves", files.ListFiles, files, "../" .. long)
+        expectShortError("FileComponent.SaveGameToSlot: Cannot open", files.SaveGameToSlot, files, long, "")
+        for _, name in ipairs({"ReadFile", "ForceDeleteFile", "ForceDeleteDirectory", "ClearDirectory"}) do
+            expectShortError("FileUtil." .. name .. ": ", util[name], long)
+        end
+        expectShortError("FileUtil.WriteFile: Cannot open", util.WriteFile, long, "")
+        expectShortError("FileUtil.CopyDirectory: filesystem error", util.CopyDirectory, long, "copy")
+        local paths = {files:GetFullFilePath("a"), files:GetFullFilePath("b")}
+        for _, path in ipairs(paths) do util.WriteFile(path, "") end
+        local twice = util.CombineFiles({[paths[1]] = long, [paths[2]] = long})
+        expectShortError("FileUtil.SplitFiles: The file pack holds", util.SplitFiles, twice)
+    )");
+}
+
 TEST_F(KernelBindings, LifecycleEventsReachScripts)
 {
     SetGlobal("base", Add<BaseComponent>());

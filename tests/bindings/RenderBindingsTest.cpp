@@ -58,6 +58,8 @@ TEST_F(RenderBindingsTest, WildValuesRaiseErrorsOrDrawNothing)
         expectError("needs a texture", Engine.Sprite, nil)
         local bare = Engine.SceneObject("Bare"):AddComponent(Trunel.SpriteComponent)
         expectError("needs a MeshRenderer", bare.SetVisible, bare, true)
+        local named = Engine.SceneObject(string.rep("r", 1000000)):AddComponent(Engine.MeshRenderer)
+        expectShortError("GetOwnMaterial: The renderer of", named.GetOwnMaterial, named, 3)
 
         local object = Engine.SceneObject("Things")
         local sprite, line = object:AddComponent(Engine.SpriteRenderer), object:AddComponent(Engine.LineRenderer)
