@@ -9,12 +9,68 @@
 #include "kernel/util/TimeUtil.h"
 #include "platform/lua/Binder.h"
 
+#include <deque>
+
+namespace Trunel::Bindings {
+
+/// A script's arguments to a format. A string is read where it is, so that a result too long to be made is refused
+/// before anything is copied: Lua never moves a string, and the stack or the table holds each one during the call.
+struct FormatArguments {
+    std::vector<TextUtil::Argument> Arguments;
+    /// Whatever is not a string, as the other members see it.
+    std::deque<Value> Values;
+
+    void Read(lua_State* lua, int index)
+    {
+        if (Lua::Stack::IsString(lua, index))
+            Arguments.emplace_back(Lua::Stack::ReadString(lua, index));
+        else
+            Arguments.emplace_back(&Values.emplace_back(Lua::Stack::ReadValue(lua, index)));
+    }
+};
+
+/// Given as one sequence.
+struct FormatList : FormatArguments {};
+/// Given one by one.
+struct FormatRest : FormatArguments {};
+
+} // namespace Trunel::Bindings
+
+namespace Trunel::Lua {
+
+template <>
+struct Convert<Bindings::FormatList> {
+    static constexpr auto Matches = Stack::IsTable;
+    static Bindings::FormatList Read(lua_State* lua, int index)
+    {
+        Bindings::FormatList list;
+        for (Stack::Cursor cursor(lua, index); cursor.NextElement();)
+            list.Read(lua, -1);
+        return list;
+    }
+};
+
+template <>
+struct Convert<Bindings::FormatRest> {
+    static constexpr bool TakesTheRest = true;
+    static constexpr auto Matches = Convert<Value>::Matches;
+    static Bindings::FormatRest Read(lua_State* lua, int index)
+    {
+        Bindings::FormatRest rest;
+        for (const int top = Stack::GetTop(lua); index <= top; ++index)
+            rest.Read(lua, index);
+        return rest;
+    }
+};
+
+} // namespace Trunel::Lua
+
 namespace Trunel::Bindings {
 namespace {
 
-std::string FormatRest(const NullableString& format, const Lua::Rest& args)
+std::string Format(const NullableString& format, const FormatArguments& args)
 {
-    return TextUtil::FormatValues(format, args.Values);
+    return TextUtil::FormatArguments(format, args.Arguments);
 }
 
 template <void (*Write)(std::string_view)>
@@ -22,13 +78,13 @@ void BindLogLevel(Lua::ClassBinder<void>& log, const char* name)
 {
     log.Function(name, [](const Value& message) { Write(message.ToString()); })
         .Function(name,
-                  [](const NullableString& format, const ValueList& args) {
+                  [](const NullableString& format, const FormatList& args) {
                       if (Log::HasHelper())
-                          Write(TextUtil::FormatValues(format, args));
+                          Write(Format(format, args));
                   })
-        .Function(name, [](const NullableString& format, const Lua::Rest& args) {
+        .Function(name, [](const NullableString& format, const FormatRest& args) {
             if (Log::HasHelper())
-                Write(FormatRest(format, args));
+                Write(Format(format, args));
         });
 }
 
@@ -160,9 +216,8 @@ void BindLog(Lua::Module& module)
 void BindHelpers(Lua::Module& module)
 {
     module.Static("TextUtil")
-        .Function("Format", [](const NullableString& format,
-                               const ValueList& args) { return TextUtil::FormatValues(format, args); })
-        .Function("Format", &FormatRest);
+        .Function("Format", [](const NullableString& format, const FormatList& args) { return Format(format, args); })
+        .Function("Format", [](const NullableString& format, const FormatRest& args) { return Format(format, args); });
 
     module.Static("TimeUtil")
         .Function("TimeStamp", &TimeUtil::TimeStamp)

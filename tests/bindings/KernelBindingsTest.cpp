@@ -3,6 +3,14 @@
 #include "kernel/core/BaseComponent.h"
 #include "kernel/file/FileComponent.h"
 
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace Trunel {
 namespace {
 
@@ -56,6 +64,28 @@ TEST_F(KernelBindings, FilesTakeAndGiveBytesAsStrings)
         local path = files:GetFullFilePath("loose.txt")
         Trunel.FileUtil.WriteFile(path, "text")
         expect(Trunel.FileUtil.SplitFiles(Trunel.FileUtil.CombineFiles({[path] = "entry"})), {entry = "text"})
+    )");
+}
+
+TEST_F(KernelBindings, AFileErrorQuotesALongPathInShort)
+{
+    SetGlobal("files", Add<FileComponent>());
+    Run(R"(
+        files:InitComponent()
+        local long, util = string.rep("p", 1000000), Trunel.FileUtil
+        expectShortError("FileComponent.ListFiles: filesystem error", files.ListFiles, files, long)
+        expectShortError("FileComponent.ListDirectories: filesystem error", files.ListDirectories, files, long)
+        expectShortError("FileComponent.ListFiles: The path leaves", files.ListFiles, files, "../" .. long)
+        expectShortError("FileComponent.SaveGameToSlot: Cannot open", files.SaveGameToSlot, files, long, "")
+        for _, name in ipairs({"ReadFile", "ForceDeleteFile", "ForceDeleteDirectory", "ClearDirectory"}) do
+            expectShortError("FileUtil." .. name .. ": ", util[name], long)
+        end
+        expectShortError("FileUtil.WriteFile: Cannot open", util.WriteFile, long, "")
+        expectShortError("FileUtil.CopyDirectory: filesystem error", util.CopyDirectory, long, "copy")
+        local paths = {files:GetFullFilePath("a"), files:GetFullFilePath("b")}
+        for _, path in ipairs(paths) do util.WriteFile(path, "") end
+        local twice = util.CombineFiles({[paths[1]] = long, [paths[2]] = long})
+        expectShortError("FileUtil.SplitFiles: The file pack holds", util.SplitFiles, twice)
     )");
 }
 
@@ -129,6 +159,84 @@ TEST_F(KernelBindings, AFormatWhoseResultNoLuaStringCouldHoldIsRefusedByName)
         expectError("Log.Info: resulting string too large", Trunel.Log.Info, format, text)
         expectError("Log.Error: resulting string too large", Trunel.Log.Error, format, {text})
     )");
+}
+
+/// Evaluates the expression in a child process whose address space ends a gigabyte past what it uses now, and gives
+/// what it comes to: a text, or the reason why there is none.
+std::string EvalWithLittleMemory(Testing::Script& script, const std::string& expression)
+{
+    int result[2];
+    if (pipe(result) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(result[0]);
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t limit = pages * sysconf(_SC_PAGESIZE) + (rlim_t{1} << 30);
+        const rlimit little{limit, limit};
+        std::string text = "no limit";
+        if (setrlimit(RLIMIT_AS, &little) == 0) {
+            try {
+                text = script.Eval<std::string>(expression);
+            } catch (const std::exception& error) {
+                text = error.what();
+            }
+        }
+        const bool isWhole = write(result[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        _exit(isWhole ? 0 : 1);
+    }
+    close(result[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t count; (count = read(result[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, count);
+    close(result[0]);
+    int status = -1;
+    waitpid(child, &status, 0);
+    return status == 0 ? text : "the child failed: " + text;
+}
+
+class KernelBindingsWithLittleMemory : public Testing::ScriptTest {
+protected:
+    void SetUp() override
+    {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+        GTEST_SKIP() << "A sanitizer cannot run in a bounded address space.";
+#endif
+        // The same string of a megabyte 3000 times: copied, it would take three gigabytes.
+        Run(R"(
+            local text = string.rep("x", 1000000)
+            many = {}
+            for i = 1, 3000 do many[i] = text end
+            function failure(...)
+                local ok, message = pcall(...)
+                return ok and "no error" or message
+            end
+        )");
+    }
+};
+
+TEST_F(KernelBindingsWithLittleMemory, AFormatOfHugeArgumentsIsRefusedAsTooLargeBeforeAnyOfThemIsCopied)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"failure(Trunel.TextUtil.Format, string.rep('{0}', 3000), many)", "TextUtil.Format"},
+        {"failure(Trunel.TextUtil.Format, string.rep('{0}', 3000), table.unpack(many))", "TextUtil.Format"},
+        {"failure(Trunel.Log.Info, string.rep('{0}', 3000), many)", "Log.Info"},
+        {"failure(Trunel.Log.Warning, string.rep('{2999}', 3000), table.unpack(many))", "Log.Warning"},
+    };
+    for (const auto& [expression, member] : cases)
+        EXPECT_EQ(EvalWithLittleMemory(*this, expression), fmt::format("{}: resulting string too large", member));
+}
+
+TEST_F(KernelBindingsWithLittleMemory, RunningOutOfMemoryIsSaidInLuasWordsAfterTheMembersName)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"failure(Trunel.TextUtil.Format, string.rep('{0}', 1500), many)", "TextUtil.Format"},
+        {"failure(Trunel.Log.Error, string.rep('{0}', 1500), table.unpack(many))", "Log.Error"},
+    };
+    for (const auto& [expression, member] : cases)
+        EXPECT_EQ(EvalWithLittleMemory(*this, expression), fmt::format("{}: not enough memory", member));
 }
 
 } // namespace

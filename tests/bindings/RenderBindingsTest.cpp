@@ -104,6 +104,8 @@ TEST_F(RenderBindingsTest, WildValuesRaiseErrorsOrDrawNothing)
         expectError("cannot be", Engine.Texture2D, 1 << 30, 1 << 30)
         expectError("outside", dot.GetPixel, dot, -1, 0)
         expectError("needs a texture", Engine.Sprite, nil)
+        local named = Engine.SceneObject(string.rep("r", 1000000)):AddComponent(Engine.MeshRenderer)
+        expectShortError("GetOwnMaterial: The renderer of", named.GetOwnMaterial, named, 3)
 
         local object = Engine.SceneObject("Things")
         local sprite, line = object:AddComponent(Engine.SpriteRenderer), object:AddComponent(Engine.LineRenderer)

@@ -33,6 +33,15 @@ constexpr std::string_view Expectations = R"(
             error(("expected the error %q, got %s"):format(text, ok and "none" or tostring(message)), 2)
         end
     end
+
+    function expectShortError(text, f, ...)
+        local ok, message = pcall(f, ...)
+        message = tostring(message)
+        if ok or not message:find(text, 1, true) or not message:find('%(%d+ bytes%)') or #message >= 8192 then
+            local got = ok and "none" or ("%d bytes: %s"):format(#message, message:sub(1, 400))
+            error(("expected a short error %q, got %s"):format(text, got), 2)
+        end
+    end
 )";
 
 } // namespace

@@ -13,6 +13,7 @@ namespace Trunel::Testing {
 ///
 ///     expect(actual, expected)     -- tables by content, floats to 1e-4
 ///     expectError(text, f, ...)    -- f(...) raises an error that holds the text
+///     expectShortError(text, f, ...) -- the same, in under 8 KB, quoting a long value by its head and length
 class Script {
 public:
     Script();

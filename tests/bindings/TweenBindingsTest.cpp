@@ -49,6 +49,17 @@ TEST_F(TweenBindings, ScriptsBuildRegisterAndHearTweens)
     )");
 }
 
+TEST_F(TweenBindings, ALongKeyIsQuotedInShort)
+{
+    Add<TweenComponent>().InitComponent();
+    Run(R"(
+        local tweens, long = Trunel.GameEntry.GetComponent("TweenComponent"), string.rep("k", 1000000)
+        local preset = Engine.SceneObject("Pop"):AddComponent(Engine.TweenPreset)
+        tweens:AddCurve(long, preset)
+        expectShortError("TweenComponent.AddCurve: There is already", tweens.AddCurve, tweens, long, preset)
+    )");
+}
+
 int RecordsInUse()
 {
     for (const ReferencePoolInfo& info : ReferencePool::GetAllReferencePoolInfos()) {

@@ -195,6 +195,17 @@ TEST_F(UIBindingsTest, GeometryHelpersConvertBetweenTheFourSpaces)
         expect({ button:GetWidgetPosition() }, { 3, 4 }))");
 }
 
+TEST_F(UIBindingsTest, ALongNameIsQuotedInShort)
+{
+    Run(R"(
+        local long = string.rep("n", 1000000)
+        expectShortError("Element.Create: No package has", UiKit.Element.Create, long)
+        expectShortError("Element.Create: No package has", UiKit.Element.Create, "Menu/" .. long)
+        expectShortError("Container.PlayTransition: There is no transition", main.PlayTransition, main, long)
+        expectShortError("List.AddItemFromPool: No package has", list.AddItemFromPool, list, long)
+    )");
+}
+
 TEST_F(UIBindingsTest, LookupsListsAndAnimations)
 {
     Run(R"(

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <random>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -151,6 +152,75 @@ TEST_F(FileService, StartingRemovesWhatKilledSavesLeftAndNothingElse)
     EXPECT_TRUE(DataDir.Exists("Other/s.sav.tmp"));
     EXPECT_EQ(restarted.GetGameSaveSlotData("s"), "whole");
     EXPECT_EQ(restarted.GetGameSaveSlotData("chapter/1"), "one");
+}
+
+TEST_F(FileService, StartingNeitherFollowsNorDeletesALink)
+{
+    const auto restart = [&] { Add<FileComponent>().InitComponent(); };
+    AppDir.Write("elsewhere/x.sav.tmp", "not ours");
+    AppDir.Write("y.sav.tmp", "not ours");
+    std::filesystem::create_directory(DataDir / "SaveGames");
+    std::filesystem::create_directory_symlink(AppDir / "elsewhere", DataDir / "SaveGames/link");
+    std::filesystem::create_symlink(AppDir / "y.sav.tmp", DataDir / "SaveGames/y.sav.tmp");
+    restart();
+    EXPECT_TRUE(AppDir.Exists("elsewhere/x.sav.tmp"));
+    EXPECT_TRUE(std::filesystem::is_symlink(DataDir / "SaveGames/y.sav.tmp"));
+    EXPECT_EQ(AppDir.Read("y.sav.tmp"), "not ours");
+
+    std::filesystem::create_directory_symlink(".", DataDir / "SaveGames/up");
+    std::filesystem::create_symlink("loop", DataDir / "SaveGames/loop");
+    DataDir.Write("SaveGames/a.sav.tmp", "cut short");
+    restart();
+    EXPECT_FALSE(DataDir.Exists("SaveGames/a.sav.tmp"));
+    EXPECT_FALSE(Console.Contains("Remove Unfinished Game Saves Error"));
+}
+
+/// Folders nested past the longest path that the system takes: no one, root included, can list the deepest.
+struct TooDeepToList {
+    static constexpr int Depth = 20;
+
+    explicit TooDeepToList(const std::filesystem::path& parent) : Parent(parent)
+    {
+        int folder = open(parent.c_str(), O_DIRECTORY);
+        for (int level = 0; level < Depth; ++level) {
+            mkdirat(folder, Name.c_str(), 0755);
+            const int inner = openat(folder, Name.c_str(), O_DIRECTORY);
+            close(folder);
+            folder = inner;
+        }
+        close(folder);
+    }
+
+    /// By steps, since a clean-up that goes by whole paths cannot reach the deepest.
+    ~TooDeepToList() { Remove(open(Parent.c_str(), O_DIRECTORY), Depth); }
+
+    void Remove(int folder, int levels)
+    {
+        if (levels > 0) {
+            Remove(openat(folder, Name.c_str(), O_DIRECTORY), levels - 1);
+            unlinkat(folder, Name.c_str(), AT_REMOVEDIR);
+        }
+        close(folder);
+    }
+
+    std::filesystem::path Parent;
+    const std::string Name = std::string(250, 'd');
+};
+
+TEST_F(FileService, StartingGoesOnPastAFolderThatCannotBeRead)
+{
+    const char* left[] = {"SaveGames/a.sav.tmp", "SaveGames/deep/b.sav.tmp", "SaveGames/other/c.sav.tmp",
+                          "SaveGames/other/deep/d.sav.tmp"};
+    for (const char* path : left)
+        DataDir.Write(path, "cut short");
+    const TooDeepToList deep(DataDir / "SaveGames/deep");
+    const TooDeepToList deeper(DataDir / "SaveGames/other/deep");
+    ASSERT_GT((DataDir / "SaveGames/deep").native().size() + deep.Depth * (deep.Name.size() + 1), PATH_MAX);
+
+    Add<FileComponent>().InitComponent();
+    for (const char* path : left)
+        EXPECT_FALSE(DataDir.Exists(path)) << path;
+    EXPECT_EQ(Console.Count("[Trunel] Remove Unfinished Game Saves Error: "), 2);
 }
 
 TEST_F(FileService, ASaveThatRunsOutOfSpaceFailsAndKeepsTheOldText)

@@ -50,7 +50,8 @@ bool MobileFileFactory::MoveFile(std::string_view oldFilePath, std::string_view 
 std::string MobileFileFactory::GetFullFilePath(std::string_view filePath)
 {
     if (!StaysInsideDirectory(filePath))
-        throw std::invalid_argument(TextUtil::Format("The path leaves the data directory: {0}", filePath));
+        throw std::invalid_argument(
+            TextUtil::Format("The path leaves the data directory: {0}", Strings::Excerpt(filePath)));
     return TextUtil::Format(filePath.starts_with('/') ? "{0}{1}" : "{0}/{1}", m_RootDirPath, filePath);
 }
 

@@ -182,7 +182,7 @@ FilePack FileUtil::SplitFiles(ByteSpan datas)
             break;
         // Copied, so that the pack can go and each entry can be dropped by itself.
         if (!entries.emplace(AsText(*name), Bytes::Copy(*data)).second)
-            throw FormatError(TextUtil::Format("The file pack holds \"{0}\" twice.", AsText(*name)));
+            throw FormatError(TextUtil::Format("The file pack holds \"{0}\" twice.", Strings::Excerpt(AsText(*name))));
     }
     return entries;
 }

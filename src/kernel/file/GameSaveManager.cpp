@@ -4,7 +4,7 @@
 #include "kernel/util/TextUtil.h"
 #include "platform/base/File.h"
 
-#include <system_error>
+#include <filesystem>
 
 namespace Trunel {
 namespace {
@@ -30,21 +30,38 @@ DefaultGameSaveSlot::DefaultGameSaveSlot(std::shared_ptr<FileManager> fileManage
 {
     // A slot is whole even when its save was killed, but the new text may be left beside it, where a listing of
     // the slots would show it.
+    std::error_code missing;
+    if (std::filesystem::is_directory(m_FileManager->GetFullFilePath(GameSaveRootDir), missing))
+        RemoveUnfinishedSaves(std::string(GameSaveRootDir));
+}
+
+void DefaultGameSaveSlot::RemoveUnfinishedSaves(const std::string& dirPath)
+{
+    std::vector<std::string> folders;
+    std::vector<std::string> unfinished;
     try {
-        RemoveUnfinishedSaves(GameSaveRootDir);
+        ListUnfinishedSaves(dirPath, folders, unfinished);
+        for (const std::string& path : unfinished)
+            m_FileManager->DeleteFile(path);
     } catch (const std::system_error& error) {
         Log::Warning("[Trunel] Remove Unfinished Game Saves Error: {0}", error.what());
     }
+    // A slot's name may hold folders.
+    for (const std::string& folder : folders)
+        RemoveUnfinishedSaves(folder);
 }
 
-void DefaultGameSaveSlot::RemoveUnfinishedSaves(std::string_view dirPath)
+void DefaultGameSaveSlot::ListUnfinishedSaves(const std::string& dirPath, std::vector<std::string>& folders,
+                                              std::vector<std::string>& unfinished)
 {
-    // A slot's name may hold folders.
-    for (const std::string& folder : m_FileManager->ListDirectories(dirPath).value_or(std::vector<std::string>()))
-        RemoveUnfinishedSaves(folder);
-    for (const std::string& path : m_FileManager->ListFiles(dirPath).value_or(std::vector<std::string>())) {
-        if (IsUnfinishedSave(path))
-            m_FileManager->DeleteFile(path);
+    // A link is left alone, and never followed: what it leads to is not the slots', and it may lead back here.
+    for (const auto& entry : std::filesystem::directory_iterator(m_FileManager->GetFullFilePath(dirPath))) {
+        const std::string path = TextUtil::Format("{0}/{1}", dirPath, entry.path().filename().native());
+        const std::filesystem::file_type type = entry.symlink_status().type();
+        if (type == std::filesystem::file_type::directory)
+            folders.push_back(path);
+        else if (type == std::filesystem::file_type::regular && IsUnfinishedSave(path))
+            unfinished.push_back(path);
     }
 }
 

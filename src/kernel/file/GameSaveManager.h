@@ -26,7 +26,10 @@ public:
     NullableString GetGameSaveSlotData(std::string_view slotName) override;
 
 private:
-    void RemoveUnfinishedSaves(std::string_view dirPath);
+    /// Goes on past a folder that cannot be read, with a warning.
+    void RemoveUnfinishedSaves(const std::string& dirPath);
+    void ListUnfinishedSaves(const std::string& dirPath, std::vector<std::string>& folders,
+                             std::vector<std::string>& unfinished);
 
     std::shared_ptr<FileManager> m_FileManager;
 };

@@ -102,10 +102,17 @@ std::string TextUtil::FormatValues(const NullableString& format, const std::opti
     std::vector<Argument> arguments;
     for (const Value& value : *args)
         arguments.emplace_back(&value);
-    return FormatArguments(*format, arguments);
+    return Build(*format, arguments);
 }
 
-std::string TextUtil::FormatArguments(std::string_view format, std::span<const Argument> arguments)
+std::string TextUtil::FormatArguments(const NullableString& format, std::span<const Argument> arguments)
+{
+    if (!format)
+        throw QoException("Format is invalid.");
+    return Build(*format, arguments);
+}
+
+std::string TextUtil::Build(std::string_view format, std::span<const Argument> arguments)
 {
     // Measured first: a short format with a long argument can ask for more than the memory there is.
     const std::size_t size = Measure(format, arguments);

@@ -18,19 +18,23 @@ public:
     /// The longest string that Lua's own string functions make.
     static constexpr std::size_t MaxResultSize = INT_MAX;
 
+    /// One argument as the formatter takes it: a text is read where it is, not copied.
+    using Argument = std::variant<std::string_view, std::int64_t, std::uint64_t, float, double, const Value*>;
+
     template <class... Args>
     static std::string Format(std::string_view format, const Args&... args)
     {
         const std::array<Argument, sizeof...(Args)> arguments{ToArgument(args)...};
-        return FormatArguments(format, arguments);
+        return Build(format, arguments);
     }
 
     /// For arguments that are known only at run time. Throws QoException when either is null.
     static std::string FormatValues(const NullableString& format, const std::optional<ValueList>& args);
+    /// The same for arguments that are held elsewhere, such as a script's, which are then measured before anything is
+    /// copied. Throws QoException when the format is null.
+    static std::string FormatArguments(const NullableString& format, std::span<const Argument> arguments);
 
 private:
-    using Argument = std::variant<std::string_view, std::int64_t, std::uint64_t, float, double, const Value*>;
-
     template <class T>
     static Argument ToArgument(const T& value)
     {
@@ -50,7 +54,7 @@ private:
             return std::string_view(value);
     }
 
-    static std::string FormatArguments(std::string_view format, std::span<const Argument> arguments);
+    static std::string Build(std::string_view format, std::span<const Argument> arguments);
 };
 
 } // namespace Trunel

@@ -128,7 +128,8 @@ void File::ReplaceAtomically(const std::filesystem::path& path, ByteSpan bytes)
 void File::Fail(const char* action) const
 {
     const int error = errno;
-    throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", action, m_Path.native()));
+    throw std::system_error(error, std::generic_category(),
+                            fmt::format("Cannot {} {}", action, Strings::Excerpt(m_Path.native())));
 }
 
 bool StaysInsideDirectory(std::string_view path)

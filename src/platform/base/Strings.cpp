@@ -14,6 +14,7 @@ namespace Trunel::Strings {
 namespace {
 
 constexpr char32_t ReplacementCharacter = 0xFFFD;
+constexpr std::size_t ExcerptSize = 256;
 
 bool IsWhiteSpace(char32_t c)
 {
@@ -98,7 +99,18 @@ int ParseInt(std::string_view text)
 {
     if (const std::optional<int> value = TryParseInt(text))
         return *value;
-    throw FormatError(fmt::format("\"{}\" is not a decimal integer.", text));
+    throw FormatError(fmt::format("\"{}\" is not a decimal integer.", Excerpt(text)));
+}
+
+std::string Excerpt(std::string_view text)
+{
+    if (text.size() <= ExcerptSize)
+        return std::string(text);
+    // The head ends before a character, not inside one.
+    std::size_t headSize = ExcerptSize;
+    while (headSize > 0 && (static_cast<unsigned char>(text[headSize]) & 0xC0) == 0x80)
+        --headSize;
+    return fmt::format("{}... ({} bytes)", text.substr(0, headSize), text.size());
 }
 
 char32_t TakeCodePoint(std::string_view& text)

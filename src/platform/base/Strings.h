@@ -44,6 +44,10 @@ std::optional<int> TryParseInt(std::string_view text);
 /// The same, throwing FormatError for anything else.
 int ParseInt(std::string_view text);
 
+/// How an error message quotes a text that it was given: whole when it is short, else its head and its length, so
+/// that the message stays small whatever the text.
+std::string Excerpt(std::string_view text);
+
 /// Takes the first character off a text that is not empty. A malformed byte reads as U+FFFD.
 char32_t TakeCodePoint(std::string_view& text);
 std::size_t CountCodePoints(std::string_view text);

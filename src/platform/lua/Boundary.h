@@ -14,6 +14,10 @@ struct ErrorText {
     bool IsPlaced = false;
 };
 
+/// What a script is told of an exception. Running out of memory reads as Lua says it, and a path that the system
+/// names is quoted as any text that a script gave: it may be a long one.
+std::string DescribeException(const std::exception& error);
+
 /// Leaves only the message on the stack.
 inline void PushErrorMessage(lua_State* lua, const ErrorText& text)
 {
@@ -47,7 +51,7 @@ int AtBoundary(lua_State* lua, Body body, Describe describe)
 template <class Body>
 int AtBoundary(lua_State* lua, Body body)
 {
-    return AtBoundary(lua, body, [](const std::exception& error) { return ErrorText{error.what()}; });
+    return AtBoundary(lua, body, [](const std::exception& error) { return ErrorText{DescribeException(error)}; });
 }
 
 } // namespace Trunel::Lua

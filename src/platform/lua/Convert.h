@@ -189,6 +189,8 @@ struct Rest {
 
 template <>
 struct Convert<Rest> {
+    /// So may another parameter type, which then reads from its index to the top.
+    static constexpr bool TakesTheRest = true;
     static constexpr auto Matches = Convert<Value>::Matches;
     static Rest Read(lua_State* lua, int index) { return {Stack::ReadRest(lua, index)}; }
     static int Spread(lua_State* lua, const Rest& rest) { return Stack::PushEach(lua, rest.Values); }

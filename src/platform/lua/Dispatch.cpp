@@ -52,7 +52,7 @@ ErrorText DescribeFailure(lua_State* lua, const MemberInfo& member, const std::e
         return {error.what(), true};
     if (const auto* bad = dynamic_cast<const Stack::BadValue*>(&error))
         return {fmt::format("{}: bad {} ({})", member.FullName, NameArgument(member, bad->Index), error.what())};
-    return {fmt::format("{}: {}", member.FullName, error.what())};
+    return {fmt::format("{}: {}", member.FullName, DescribeException(error))};
 }
 
 template <class Body>

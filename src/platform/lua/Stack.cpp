@@ -220,6 +220,11 @@ ValueList ReadRest(lua_State* lua, int first)
     return values;
 }
 
+int GetTop(lua_State* lua)
+{
+    return lua_gettop(lua);
+}
+
 bool ToTruth(lua_State* lua, int index)
 {
     return lua_toboolean(lua, index);

@@ -44,6 +44,8 @@ Value ReadValue(lua_State* lua, int index);
 ValueMap ReadValueMap(lua_State* lua, int index);
 /// The values from `first` to the top.
 ValueList ReadRest(lua_State* lua, int first);
+/// The index of the top value, which is the count of a function's arguments.
+int GetTop(lua_State* lua);
 
 // What a Lua function returned: these take any value.
 bool ToTruth(lua_State* lua, int index);

@@ -17,9 +17,12 @@ struct Argument {
 template <class... Parameters>
 constexpr std::array<Matcher, sizeof...(Parameters)> Matchers{ConvertOf<Parameters>::Matches...};
 
+/// A parameter that takes all the remaining arguments, as Rest does.
+template <class Parameter>
+concept TakesTheRest = ConvertOf<Parameter>::TakesTheRest;
+
 template <class Thunk, class... Parameters>
-constexpr Signature SignatureOf{Thunk::Run, Matchers<Parameters...>,
-                                (std::same_as<std::remove_cvref_t<Parameters>, Rest> || ...)};
+constexpr Signature SignatureOf{Thunk::Run, Matchers<Parameters...>, (TakesTheRest<Parameters> || ...)};
 
 template <class Result, class Positions, class... Args>
 struct Function;

@@ -73,7 +73,8 @@ void TweenManager::SetTimeScale(float timeScale)
 void TweenManager::AddCurve(const std::string& key, TweenPreset& preset)
 {
     if (!m_Curves.emplace(key, preset).second)
-        throw QoException(TextUtil::Format("There is already a tween preset with the key \"{0}\".", key));
+        throw QoException(
+            TextUtil::Format("There is already a tween preset with the key \"{0}\".", Strings::Excerpt(key)));
 }
 
 void TweenManager::AddCurveFromScene(const std::string& sceneObjectName, TweenPreset& preset)

@@ -1,6 +1,7 @@
 #include "platform/base/ByteReader.h"
 #include "platform/base/ByteWriter.h"
 #include "platform/base/File.h"
+#include "platform/base/FormatError.h"
 #include "platform/base/Json.h"
 #include "platform/base/Math.h"
 #include "platform/base/Strings.h"
@@ -53,6 +54,27 @@ TEST(Strings, ParseIntTakesOnlyWholeDecimalIntegers)
     };
     for (const auto& [text, value] : cases)
         EXPECT_EQ(Strings::TryParseInt(text), value) << text;
+}
+
+TEST(Strings, AnExcerptIsTheWholeOfAShortTextAndTheHeadAndLengthOfALongOne)
+{
+    const std::string head(255, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {head + "y", head + "y"},
+        {head + "yz", head + "y... (257 bytes)"},
+        {std::string(1000000, 'x'), std::string(256, 'x') + "... (1000000 bytes)"},
+        // Not cut inside a character.
+        {head + "中z", head + "... (259 bytes)"},
+    };
+    for (const auto& [text, excerpt] : cases)
+        EXPECT_EQ(Strings::Excerpt(text), excerpt) << text.size();
+    try {
+        Strings::ParseInt(std::string(1000000, '1'));
+        ADD_FAILURE() << "no error";
+    } catch (const FormatError& error) {
+        EXPECT_EQ(error.what(), "\"" + std::string(256, '1') + "... (1000000 bytes)\" is not a decimal integer.");
+    }
 }
 
 TEST(Strings, CodePointsSurviveAndMalformedBytesAreReplacedOneByOne)

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <map>
 
 namespace Trunel::Lua {
@@ -79,6 +80,12 @@ void BindEchoes(Module& module)
         .Function("Pick", [](const NullableString&, const NullableString&) { return "two"; })
         .Function("Throw", [] { throw std::runtime_error("from C++"); })
         .Function("ThrowOdd", [] { throw 7; })
+        .Function("ThrowBadAlloc", [] { throw std::bad_alloc(); })
+        .Function("ThrowFileSystemError",
+                  [](const std::string& path1, const std::string& path2) {
+                      const std::error_code tooLong = std::make_error_code(std::errc::filename_too_long);
+                      throw std::filesystem::filesystem_error("copy", path1, path2, tooLong);
+                  })
         .Function("Apply", [](const std::function<void()>& function) { function(); });
 }
 
@@ -127,7 +134,7 @@ protected:
             return table.concat(results, " "))"))();
     }
 
-    void ExpectAll(std::initializer_list<std::pair<const char*, const char*>> cases)
+    void ExpectAll(std::initializer_list<std::pair<std::string, std::string>> cases)
     {
         for (const auto& [expression, expected] : cases)
             EXPECT_EQ(Show(expression), expected) << expression;
@@ -170,6 +177,12 @@ TEST_F(Binder, ErrorsNameTheMemberAndTheArgument)
         {"T.Square()", "chunk:1: Square: bad argument #1 (number expected, got nil)"},
         {"T.Echo.Throw()", "chunk:1: Echo.Throw: from C++"},
         {"T.Echo.ThrowOdd()", "chunk:1: Echo.ThrowOdd: std::bad_exception"},
+        {"T.Echo.ThrowBadAlloc()", "chunk:1: Echo.ThrowBadAlloc: not enough memory"},
+        {"T.Echo.ThrowFileSystemError('a]', '')",
+         "chunk:1: Echo.ThrowFileSystemError: filesystem error: copy: File name too long [a]] []"},
+        {"T.Echo.ThrowFileSystemError(string.rep('a', 1e6), string.rep('b', 300))",
+         "chunk:1: Echo.ThrowFileSystemError: filesystem error: copy: File name too long [" + std::string(256, 'a') +
+             "... (1000000 bytes)] [" + std::string(256, 'b') + "... (300 bytes)]"},
         {"print(setmetatable({}, {__tostring = function() error('from Lua', 0) end}))", "from Lua"},
         {"bell.Rang:Add()", "chunk:1: Event.Add: bad argument #1 (function expected, got nil)"},
         {"set(T.Square(1), 'Tag', 1)", "chunk:1: Square.Tag: the property is read-only"},

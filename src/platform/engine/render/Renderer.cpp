@@ -1,5 +1,6 @@
 #include "platform/engine/render/Renderer.h"
 
+#include "platform/base/Strings.h"
 #include "platform/engine/render/Graphics.h"
 #include "platform/engine/render/Roster.h"
 #include "platform/engine/scene/Fields.h"
@@ -35,7 +36,8 @@ void Renderer::SetMaterial(std::shared_ptr<Material> material)
 const std::shared_ptr<Material>& Renderer::GetOwnMaterial(int index)
 {
     if (index < 0 || index >= std::ssize(m_Materials) || !m_Materials[index])
-        throw std::out_of_range(fmt::format("The renderer of \"{}\" has no material {}.", GetName(), index));
+        throw std::out_of_range(
+            fmt::format("The renderer of \"{}\" has no material {}.", Strings::Excerpt(GetName()), index));
     m_OwnMaterials.resize(m_Materials.size());
     std::shared_ptr<Material>& material = m_Materials[index];
     if (m_OwnMaterials[index] != material->GetInstanceID()) {

@@ -1,5 +1,6 @@
 #include "platform/uikit/elements/Container.h"
 
+#include "platform/base/Strings.h"
 #include "platform/engine/render/Camera.h"
 #include "platform/uikit/stage/Stage.h"
 
@@ -125,7 +126,7 @@ Transition& Container::GetTransition(std::string_view name)
 {
     const auto found = std::ranges::find(m_Transitions, name, &Transition::GetName);
     if (found == m_Transitions.end())
-        throw std::invalid_argument(fmt::format("There is no transition \"{}\".", name));
+        throw std::invalid_argument(fmt::format("There is no transition \"{}\".", Strings::Excerpt(name)));
     return *found;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/uikit/elements/ElementFactory.h"
 
+#include "platform/base/Strings.h"
 #include "platform/engine/core/Console.h"
 #include "platform/uikit/elements/Graph.h"
 #include "platform/uikit/elements/Group.h"
@@ -171,7 +172,8 @@ Element& CreateElement(const std::string& url)
         return image;
     }
     if (!item || !item->Definition)
-        throw std::invalid_argument(fmt::format("No package has the component or image \"{}\".", url));
+        throw std::invalid_argument(
+            fmt::format("No package has the component or image \"{}\".", Strings::Excerpt(url)));
 
     auto& container = Element::Create<Container>(item->Name);
     container.SetSourceUrl(url);
