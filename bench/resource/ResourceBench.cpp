@@ -16,12 +16,12 @@ std::string NameAsset(int index)
     return fmt::format("Assets/Resources/Folder{}/Asset{}.png", index / 20, index);
 }
 
-/// The cost of an item in a job against that in one a twentieth of its size. The small job is repeated, so that both
-/// sides run equally long and a busy machine disturbs them alike.
-double RatioPerItem(const Work& large, const Work& small)
+/// The cost of an item in a job against that in one `times` smaller. The small job is repeated, so that both sides
+/// run equally long and a busy machine disturbs them alike.
+double RatioPerItem(const Work& large, const Work& small, int times = 20)
 {
     return Ratio(large, [&] {
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < times; ++i)
             small();
     });
 }
@@ -60,6 +60,41 @@ void LoadAll(std::span<const std::string> paths)
         tasks.UpdateLoadTaskPriority(paths[i], 9);
     while (tasks.GetLoadingAssetCount() > 0)
         loaders.Update();
+}
+
+/// Every caller waits for one asset. The first to be answered destroys it and asks as many times again, so that all
+/// the others wait for it afresh, behind those new requests, and are answered in the order they asked.
+void RequeueAll(int callerCount)
+{
+    ResourceContext context;
+    ResourceReference references;
+    ResourceLoadManager<PromptLoader, ResourceReference> loaders(references);
+    LocalResourceLoadTaskManager tasks(context);
+    context = {&loaders, &tasks, &references};
+    const std::string path = NameAsset(0);
+
+    int answered = 0;
+    const LoadAssetCallbacks patient{[&](auto&&...) { ++answered; }};
+    const LoadAssetCallbacks destroyer{[&](auto&, const auto& asset, auto&&...) {
+        ++answered;
+        Engine::DestroyImmediate(asset.get());
+        for (int i = 0; i < callerCount; ++i)
+            tasks.LoadAsset(path, 0, {patient});
+    }};
+    tasks.LoadAsset(path, 0, {destroyer});
+    for (int i = 1; i < callerCount; ++i)
+        tasks.LoadAsset(path, 0, {patient});
+    while (tasks.GetLoadingAssetCount() > 0)
+        loaders.Update();
+    if (answered != 2 * callerCount)
+        throw std::logic_error("A caller who waited for the asset afresh was not answered");
+}
+
+void MeasureRequeue()
+{
+    const Testing::TestEngine engine;
+    const double ratio = RatioPerItem([] { RequeueAll(16'000); }, [] { RequeueAll(1'000); }, 16);
+    ReportAtMost("Cost per caller who waits afresh for a destroyed asset, 16,000 / 1,000", ratio, 2);
 }
 
 void MeasureQueue()
@@ -112,6 +147,7 @@ void MeasureManifest()
 void Run()
 {
     MeasureQueue();
+    MeasureRequeue();
     MeasureManifest();
 }
 

@@ -4,6 +4,8 @@
 #include "resource/load/ResourceLoadTaskManagerBase.h"
 #include "resource/load/ResourceReference.h"
 
+#include <algorithm>
+
 namespace Trunel {
 namespace {
 
@@ -67,6 +69,9 @@ void ResourceLoadTaskBase::CheckCallbackInfosTypeValid()
 
 void ResourceLoadTaskBase::RunResourceLoadTaskCompleteCallbacks()
 {
+    // Those who wait for a destroyed asset to load afresh have joined behind later requests.
+    if (!std::ranges::is_sorted(m_ResourceLoadTaskCallbackInfos, {}, &ResourceLoadTaskCallbackInfo::Arrival))
+        std::ranges::sort(m_ResourceLoadTaskCallbackInfos, {}, &ResourceLoadTaskCallbackInfo::Arrival);
     AnswerAll(m_ResourceLoadTaskCallbackInfos, [this](ResourceLoadTaskCallbackInfo& caller) {
         if (m_State == ResourceLoadTaskState::Failure) {
             RunLoadAssetFailureCallback(caller, m_ErrorMessage);

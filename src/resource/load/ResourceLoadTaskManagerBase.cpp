@@ -2,8 +2,6 @@
 
 #include "resource/load/ResourceReference.h"
 
-#include <algorithm>
-
 namespace Trunel {
 
 void ResourceLoadTaskManagerBase::LoadAsset(const std::string& assetPath, int priority,
@@ -13,7 +11,11 @@ void ResourceLoadTaskManagerBase::LoadAsset(const std::string& assetPath, int pr
         caller.Arrival = ++m_ArrivalCount;
     if (ResourceLoadTaskBase* open = GetResourceLoadTask(assetPath)) {
         open->UpdatePriority(priority);
-        Join(open->m_ResourceLoadTaskCallbackInfos, std::move(caller));
+        // A caller that waits for a destroyed asset to load afresh asked before anyone who has joined since. It
+        // goes to the back all the same, and the task puts its callers in the order of their requests before it
+        // answers them: an answer that destroys the asset and asks again many times must not cost an insert for each
+        // caller who waits.
+        open->m_ResourceLoadTaskCallbackInfos.push_back(std::move(caller));
         m_ResourceContext.ResourceReference->AddAssetRef(assetPath);
         return;
     }
@@ -26,15 +28,6 @@ void ResourceLoadTaskManagerBase::UpdateLoadTaskPriority(const std::string& asse
 {
     if (ResourceLoadTaskBase* task = GetResourceLoadTask(assetPath))
         task->UpdatePriority(priority);
-}
-
-void ResourceLoadTaskManagerBase::Join(std::vector<ResourceLoadTaskCallbackInfo>& callers,
-                                       ResourceLoadTaskCallbackInfo caller)
-{
-    // A caller that waits for a destroyed asset to load afresh asked before anyone who has joined since, and an
-    // answer that destroys the asset and asks again must not keep it waiting for ever.
-    const auto place = std::ranges::upper_bound(callers, caller.Arrival, {}, &ResourceLoadTaskCallbackInfo::Arrival);
-    callers.insert(place, std::move(caller));
 }
 
 ResourceLoadTaskBase* ResourceLoadTaskManagerBase::GetResourceLoadTask(const std::string& assetPath) const

@@ -22,7 +22,6 @@ private:
 
     virtual Pooled<ResourceLoadTaskBase> CreateResourceLoadTask() = 0;
 
-    static void Join(std::vector<ResourceLoadTaskCallbackInfo>& callers, ResourceLoadTaskCallbackInfo caller);
     ResourceLoadTaskBase* GetResourceLoadTask(const std::string& assetPath) const;
     ResourceLoadTaskBase& AddResourceLoadTask(const std::string& assetPath, int priority);
     void OnResourceLoadTaskComplete(const ResourceLoadTaskBase& finished);
