@@ -299,6 +299,22 @@ TEST_P(BothModesTest, WhenADestroyedAssetFailsToLoadAfreshOnlyThoseWhoWaitedGive
     EXPECT_FALSE(Console.Contains("Reference Error"));
 }
 
+TEST_P(BothModesTest, ADestroyedAssetWhoseHoldersAllLetGoWhileItLoadsAfreshIsGoneAtOnceWhenThatFails)
+{
+    const std::shared_ptr held = Resources->Load(A);
+    Engine::DestroyImmediate(held.get());
+    std::filesystem::remove(AppDir / "Resources/a.txt");
+    Request("waited", A);
+    Component().UnloadAsset(A);
+    EXPECT_EQ(Component().GetAllAssetRefCnts(), (Counts{{A, 1}}));
+
+    Resources->Settle();
+    EXPECT_THAT(Heard, ElementsAre(::testing::StartsWith("waited failed: ")));
+    EXPECT_THAT(Component().GetAllAssetRefCnts(), IsEmpty());
+    EXPECT_THAT(Recycle(), IsEmpty());
+    EXPECT_FALSE(Console.Contains("Reference Error"));
+}
+
 TEST_P(BothModesTest, CallersAreAnsweredInTheOrderTheyAskedThoughEachAnswerDestroysTheAssetAndAsksAgain)
 {
     std::vector<std::string> answers;
