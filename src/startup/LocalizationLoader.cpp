@@ -18,7 +18,8 @@ void LocalizationLoader::Start(std::string_view uiLocalizeRootPath)
     ResourceComponent& resources = GameEntry::RequireComponent<ResourceComponent>();
 
     // The asset goes back whether or not anyone still waits for it, unless a script has destroyed the resources.
-    auto onSuccess = [use = m_Lifetime.Bind(this, &LocalizationLoader::OnLoadSuccess)](
+    const auto request = std::make_shared<const bool>();
+    auto onSuccess = [use = m_Lifetime.Bind(this, &LocalizationLoader::OnLoadSuccess), request](
                          const std::string& assetName, const auto& asset, float duration, const UserData&) mutable {
         const ScopeExit unload([&] {
             if (auto* stillThere = GameEntry::GetComponent<ResourceComponent>())
@@ -28,15 +29,19 @@ void LocalizationLoader::Start(std::string_view uiLocalizeRootPath)
     };
     const LoadAssetCallbacks callbacks{onSuccess, m_Lifetime.Bind(this, &LocalizationLoader::OnLoadFailure)};
     const std::string assetName = TextUtil::Format("{0}/{1}.xml", uiLocalizeRootPath, m_Region);
+    // All before the request: its answer may come inside it, and destroy the loader.
     m_Resources = &resources;
+    m_Request = request;
     m_AssetName = assetName;
     resources.LoadAsset(assetName, 0, &Engine::TypeOf<Engine::TextAsset>(), callbacks, {});
 }
 
 void LocalizationLoader::FailStranded()
 {
-    // As a switch that finds no resources at all is told.
-    OnLoadFailure(m_AssetName, "The start scene has no ResourceComponent.", {});
+    // Destroyed resources are told as a switch that finds none at all is.
+    OnLoadFailure(
+        m_AssetName,
+        m_Resources ? "The ResourceComponent dropped the request." : "The start scene has no ResourceComponent.", {});
 }
 
 void LocalizationLoader::OnLoadSuccess(const Engine::Asset* asset, float duration)

@@ -23,8 +23,9 @@ public:
     /// Throws, having begun nothing, when there are no resources to load from.
     void Start(std::string_view uiLocalizeRootPath);
 
-    /// The resources that it waits on have been destroyed, and have dropped its request with them.
-    bool IsStranded() const { return m_Resources.GetId() != 0 && !m_Resources; }
+    /// The resources that it waits on have dropped its request: they have been destroyed, or have let go of it
+    /// otherwise, as a fresh start of theirs does.
+    bool IsStranded() const { return m_Resources.GetId() != 0 && (!m_Resources || m_Request.expired()); }
     /// Finishes a stranded load as failed. May destroy the loader.
     void FailStranded();
 
@@ -37,6 +38,8 @@ private:
     std::string m_Region;
     CompleteCallback m_OnComplete;
     Engine::Handle<ResourceComponent> m_Resources;
+    /// Alive for as long as the resources keep the callbacks of the request.
+    std::weak_ptr<const void> m_Request;
     std::string m_AssetName;
     Lifetime m_Lifetime;
 };

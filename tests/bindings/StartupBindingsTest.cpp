@@ -90,6 +90,37 @@ TEST_F(Localization, EngineUtilSwitchesThroughTheComponentAndReadsItsRegion)
     EXPECT_EQ(Greeting(), "fr:Salut");
 }
 
+TEST_F(Localization, ASwitchAnsweredWithinItsOwnRequestIsOverWhenTheCallReturns)
+{
+    // A held file is answered inside the request, and the switch's loader goes before the request returns.
+    const std::shared_ptr held = Resources.Load("Assets/Resources/Localization/fr.xml");
+    Run(R"(
+        localize:SetLocalization("fr", answer)
+        expect(heard, { { "answer", true, "fr" }, { "event", true, "fr" } })
+        localize:SetLocalization("", answer)
+    )");
+    EXPECT_EQ(Greeting(), ":");
+    Step(2);
+    Run(R"(expect(#heard, 4))");
+}
+
+TEST_F(Localization, ASwitchWhoseRequestTheResourcesDropIsAnsweredAndLetsTheNextOneIn)
+{
+    Run(R"(
+        localize:SetLocalization("fr", answer)
+        resources:InitComponent()
+    )");
+    ASSERT_TRUE(StepUntil([&] { return Eval<int>("#heard") == 2; }));
+    Run(R"(
+        expect(heard, { { "answer", false, "fr" }, { "event", false, "fr" } })
+        expect(lastError, "The ResourceComponent dropped the request.")
+        localize:SetLocalization("fr", answer)
+    )");
+    Resources.Settle();
+    Run(R"(expect({ heard[3], heard[4] }, { { "answer", true, "fr" }, { "event", true, "fr" } }))");
+    EXPECT_EQ(Greeting(), "fr:Salut");
+}
+
 struct Destruction {
     const char* Victim;
     const char* Destroyer;
