@@ -232,11 +232,13 @@ TEST_F(KernelBindingsWithLittleMemory, AFormatOfHugeArgumentsIsRefusedAsTooLarge
 TEST_F(KernelBindingsWithLittleMemory, RunningOutOfMemoryIsSaidInLuasWordsAfterTheMembersName)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"failure(Trunel.TextUtil.Format, string.rep('{0}', 1500), many)", "TextUtil.Format"},
-        {"failure(Trunel.Log.Error, string.rep('{0}', 1500), table.unpack(many))", "Log.Error"},
+        {"failure(Trunel.TextUtil.Format, string.rep('{0}', 1500), many)", "TextUtil.Format: not enough memory"},
+        {"failure(Trunel.Log.Error, string.rep('{0}', 1500), table.unpack(many))", "Log.Error: not enough memory"},
+        // A function of the binder's own that is no member.
+        {"failure(print, table.unpack(many))", "not enough memory"},
     };
-    for (const auto& [expression, member] : cases)
-        EXPECT_EQ(EvalWithLittleMemory(*this, expression), fmt::format("{}: not enough memory", member));
+    for (const auto& [expression, message] : cases)
+        EXPECT_EQ(EvalWithLittleMemory(*this, expression), message) << expression;
 }
 
 } // namespace
