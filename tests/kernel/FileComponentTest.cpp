@@ -175,6 +175,28 @@ TEST_F(FileService, StartingNeitherFollowsNorDeletesALink)
     EXPECT_FALSE(Console.Contains("Remove Unfinished Game Saves Error"));
 }
 
+TEST_F(FileService, AListingLeavesOutALinkThatLeadsNowhereAndANameItCannotGive)
+{
+    Files.SaveGameToSlot("s", "");
+    Files.SaveGameToSlot("chapter/1", "");
+    std::filesystem::create_symlink("s.sav", DataDir / "SaveGames/to-s.sav");
+    std::filesystem::create_directory_symlink("chapter", DataDir / "SaveGames/to-chapter");
+    std::filesystem::create_symlink("loop", DataDir / "SaveGames/loop");
+    std::filesystem::create_symlink("gone", DataDir / "SaveGames/broken");
+    // Listed in "/" form, these would name other paths.
+    DataDir.Write("SaveGames/..\\backup.sav", "");
+    DataDir.Write("SaveGames/a\\b/c.sav", "");
+
+    const auto sorted = [](PathList paths) {
+        std::ranges::sort(paths.value());
+        return paths.value();
+    };
+    EXPECT_THAT(sorted(Files.ListFiles("SaveGames")), testing::ElementsAre("SaveGames/s.sav", "SaveGames/to-s.sav"));
+    EXPECT_THAT(sorted(Files.ListDirectories("SaveGames")),
+                testing::ElementsAre("SaveGames/chapter", "SaveGames/to-chapter"));
+    EXPECT_EQ(Files.ListFiles("SaveGames/to-chapter"), std::vector<std::string>{"SaveGames/to-chapter/1.sav"});
+}
+
 /// Folders nested past the longest path that the system takes: no one, root included, can list the deepest.
 struct TooDeepToList {
     static constexpr int Depth = 20;
