@@ -67,6 +67,21 @@ TEST_F(KernelBindings, FilesTakeAndGiveBytesAsStrings)
     )");
 }
 
+TEST_F(KernelBindings, AListingLeavesOutALinkThatLeadsNowhere)
+{
+    SetGlobal("files", Add<FileComponent>());
+    std::filesystem::create_directories(DataDir / "SaveGames/chapter");
+    std::filesystem::create_symlink("loop", DataDir / "SaveGames/loop");
+    std::filesystem::create_symlink("gone", DataDir / "SaveGames/broken");
+    Run(R"(
+        files:InitComponent()
+        files:SaveGameToSlot("s", "")
+        Trunel.FileUtil.WriteFile(files:GetFullFilePath("SaveGames") .. "/..\\backup.sav", "")
+        expect(files:ListFiles("SaveGames"), {"SaveGames/s.sav"})
+        expect(files:ListDirectories("SaveGames"), {"SaveGames/chapter"})
+    )");
+}
+
 TEST_F(KernelBindings, AFileErrorQuotesALongPathInShort)
 {
     SetGlobal("files", Add<FileComponent>());

@@ -6,11 +6,13 @@
 #include "support/TestEngine.h"
 
 #include <gmock/gmock.h>
+#include <linux/fs.h>
 
 #include <csignal>
 #include <random>
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -173,6 +175,85 @@ TEST_F(FileService, StartingNeitherFollowsNorDeletesALink)
     restart();
     EXPECT_FALSE(DataDir.Exists("SaveGames/a.sav.tmp"));
     EXPECT_FALSE(Console.Contains("Remove Unfinished Game Saves Error"));
+}
+
+TEST_F(FileService, AListingLeavesOutALinkThatLeadsNowhereAndANameItCannotGive)
+{
+    Files.SaveGameToSlot("s", "");
+    Files.SaveGameToSlot("chapter/1", "");
+    std::filesystem::create_symlink("s.sav", DataDir / "SaveGames/to-s.sav");
+    std::filesystem::create_directory_symlink("chapter", DataDir / "SaveGames/to-chapter");
+    std::filesystem::create_symlink("loop", DataDir / "SaveGames/loop");
+    std::filesystem::create_symlink("gone", DataDir / "SaveGames/broken");
+    // Listed in "/" form, these would name other paths.
+    DataDir.Write("SaveGames/..\\backup.sav", "");
+    DataDir.Write("SaveGames/a\\b/c.sav", "");
+
+    const auto sorted = [](PathList paths) {
+        std::ranges::sort(paths.value());
+        return paths.value();
+    };
+    EXPECT_THAT(sorted(Files.ListFiles("SaveGames")), testing::ElementsAre("SaveGames/s.sav", "SaveGames/to-s.sav"));
+    EXPECT_THAT(sorted(Files.ListDirectories("SaveGames")),
+                testing::ElementsAre("SaveGames/chapter", "SaveGames/to-chapter"));
+    EXPECT_EQ(Files.ListFiles("SaveGames/to-chapter"), std::vector<std::string>{"SaveGames/to-chapter/1.sav"});
+}
+
+TEST_F(FileService, StartingGoesOnPastANameThatTheFileServiceRefuses)
+{
+    const char* refused[] = {"SaveGames/..\\backup.sav.tmp", "SaveGames/x/y/a\\..\\b/c.sav.tmp"};
+    const char* left[] = {"SaveGames/a.sav.tmp", "SaveGames/x/y/b.sav.tmp", "SaveGames/x/y/z/c.sav.tmp"};
+    for (const char* path : refused)
+        DataDir.Write(path, "cut short");
+    for (const char* path : left)
+        DataDir.Write(path, "cut short");
+
+    FileComponent& restarted = Add<FileComponent>();
+    ASSERT_NO_THROW(restarted.InitComponent());
+    EXPECT_TRUE(restarted.HasInit());
+    for (const char* path : left)
+        EXPECT_FALSE(DataDir.Exists(path)) << path;
+    for (const char* path : refused)
+        EXPECT_TRUE(DataDir.Exists(path)) << path;
+    EXPECT_EQ(Console.Count("[Trunel] Remove Unfinished Game Saves Error: The path leaves the data directory: "), 2);
+}
+
+/// A file that not even root may delete, while this lives. Not every file system keeps the flag.
+struct Undeletable {
+    explicit Undeletable(const std::filesystem::path& path) : File(open(path.c_str(), O_RDONLY)), IsSet(Set(true)) {}
+    ~Undeletable()
+    {
+        Set(false);
+        close(File);
+    }
+
+    bool Set(bool isImmutable) const
+    {
+        int flags = 0;
+        if (ioctl(File, FS_IOC_GETFLAGS, &flags) != 0)
+            return false;
+        flags = isImmutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        return ioctl(File, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+
+    int File;
+    bool IsSet;
+};
+
+TEST_F(FileService, StartingGoesOnPastALeftoverThatCannotBeDeleted)
+{
+    for (const char* name : {"a", "b", "c", "d"})
+        DataDir.Write("SaveGames/" + std::string(name) + ".sav.tmp", "cut short");
+    // The first that the sweep comes to, so that the others come after it.
+    const std::filesystem::path first = std::filesystem::directory_iterator(DataDir / "SaveGames")->path();
+    const Undeletable stuck(first);
+    if (!stuck.IsSet)
+        GTEST_SKIP() << "This file system has no immutable files.";
+
+    Add<FileComponent>().InitComponent();
+    EXPECT_EQ(std::vector<std::filesystem::path>(std::filesystem::directory_iterator(DataDir / "SaveGames"), {}),
+              std::vector{first});
+    EXPECT_EQ(Console.Count("[Trunel] Remove Unfinished Game Saves Error: "), 1);
 }
 
 /// Folders nested past the longest path that the system takes: no one, root included, can list the deepest.

@@ -7,6 +7,23 @@
 #include "platform/engine/app/Application.h"
 
 namespace Trunel {
+namespace {
+
+/// A link counts as what it leads to, and one that leads nowhere (broken, a loop, refused) as nothing.
+std::optional<bool> IsFolder(const std::filesystem::directory_entry& entry)
+{
+    std::error_code unresolved;
+    const bool isFolder = entry.is_directory(unresolved);
+    return unresolved ? std::nullopt : std::optional(isFolder);
+}
+
+/// A listed path in "/" form names another file when the name held a backslash.
+bool LeadsBack(std::string_view relativePath)
+{
+    return relativePath.find('\\') == std::string_view::npos;
+}
+
+} // namespace
 
 MobileFileFactory::MobileFileFactory()
     : m_RootDirPath(Engine::Application::GetPersistentDataPath()),
@@ -62,8 +79,9 @@ PathList MobileFileFactory::List(std::string_view dirPath, bool wantsFolders)
         return std::nullopt;
     std::vector<std::string> paths;
     for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.is_directory() == wantsFolders)
-            paths.push_back(FileUtil::GetRegularPath(entry.path().native().substr(m_RootDirPath.size() + 1)));
+        const std::string path = entry.path().native().substr(m_RootDirPath.size() + 1);
+        if (IsFolder(entry) == wantsFolders && LeadsBack(path))
+            paths.push_back(FileUtil::GetRegularPath(path));
     }
     return paths;
 }

@@ -23,6 +23,20 @@ bool IsUnfinishedSave(std::string_view path)
            path.substr(0, path.size() - File::TemporarySuffix.size()).ends_with(SlotExtension);
 }
 
+/// Whatever stops one step of the sweep, be it a name that the file service refuses or a file that the system will
+/// not delete, the other leftovers are still to be removed and the game still starts.
+template <class Step>
+bool TrySweepStep(const Step& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const std::exception& error) {
+        Log::Warning("[Trunel] Remove Unfinished Game Saves Error: {0}", error.what());
+        return false;
+    }
+}
+
 } // namespace
 
 DefaultGameSaveSlot::DefaultGameSaveSlot(std::shared_ptr<FileManager> fileManager)
@@ -39,12 +53,9 @@ void DefaultGameSaveSlot::RemoveUnfinishedSaves(const std::string& dirPath)
 {
     std::vector<std::string> folders;
     std::vector<std::string> unfinished;
-    try {
-        ListUnfinishedSaves(dirPath, folders, unfinished);
+    if (TrySweepStep([&] { ListUnfinishedSaves(dirPath, folders, unfinished); })) {
         for (const std::string& path : unfinished)
-            m_FileManager->DeleteFile(path);
-    } catch (const std::system_error& error) {
-        Log::Warning("[Trunel] Remove Unfinished Game Saves Error: {0}", error.what());
+            TrySweepStep([&] { m_FileManager->DeleteFile(path); });
     }
     // A slot's name may hold folders.
     for (const std::string& folder : folders)

@@ -26,7 +26,8 @@ public:
     NullableString GetGameSaveSlotData(std::string_view slotName) override;
 
 private:
-    /// Goes on past a folder that cannot be read, with a warning.
+    /// Goes on past a folder that cannot be read, a name that the file service refuses and a file that cannot be
+    /// deleted, with a warning for each.
     void RemoveUnfinishedSaves(const std::string& dirPath);
     void ListUnfinishedSaves(const std::string& dirPath, std::vector<std::string>& folders,
                              std::vector<std::string>& unfinished);
