@@ -12,7 +12,7 @@ GameSceneManager::GameSceneManager(LoadSceneCallbacks outerLoadCallbacks, Unload
 void GameSceneManager::LoadScene(const std::string& path, int priority, SceneCallbackInfo caller)
 {
     if (IsSceneUnloading(path)) {
-        m_Loading.Fail(path, caller, LogError("Load Scene Error: Scene {0} is Unloading!", path));
+        m_Loading.Fail(path, caller, LogError("Load Scene Error: Scene {0} is Unloading!", Strings::Excerpt(path)));
     } else if (IsSceneLoaded(path)) {
         m_Loading.Succeed(path, caller);
     } else if (SceneTaskBase* open = m_Loading.Find(path)) {
@@ -28,7 +28,7 @@ void GameSceneManager::LoadScene(const std::string& path, int priority, SceneCal
 void GameSceneManager::UnloadScene(const std::string& path, SceneCallbackInfo caller)
 {
     if (IsSceneLoading(path))
-        m_Unloading.Fail(path, caller, LogError("Unload Scene Error: Scene {0} is Loading!", path));
+        m_Unloading.Fail(path, caller, LogError("Unload Scene Error: Scene {0} is Loading!", Strings::Excerpt(path)));
     else if (SceneTaskBase* open = m_Unloading.Find(path))
         open->CallbackInfos.push_back(std::move(caller));
     else if (IsSceneLoaded(path))

@@ -16,9 +16,9 @@ bool CheckScenePath(std::string_view verb, const NullableString& path, const Sce
 {
     if (path && path->starts_with(Engine::AssetPath::Root))
         return true;
-    const std::string message = Strings::IsNullOrEmpty(path)
-                                    ? LogError("{0} Scene Error: Scene Path is null!", verb)
-                                    : LogError("{0} Scene Error: Scene Path {1} is Invalid!", verb, path);
+    const std::string message = Strings::IsNullOrEmpty(path) ? LogError("{0} Scene Error: Scene Path is null!", verb)
+                                                             : LogError("{0} Scene Error: Scene Path {1} is Invalid!",
+                                                                        verb, Strings::Excerpt(*path));
     Call(caller.Callbacks.OnFailure, path.value_or(""), message, caller.UserData);
     return false;
 }

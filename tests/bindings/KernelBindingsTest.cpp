@@ -89,6 +89,7 @@ TEST_F(KernelBindings, AFileErrorQuotesALongPathInShort)
         files:InitComponent()
         local long, util = string.rep("p", 1000000), Trunel.FileUtil
         expectShortError("FileComponent.ListFiles: filesystem error", files.ListFiles, files, long)
+        expectShortError("FileComponent.ListFiles: filesystem error", files.ListFiles, files, long .. " [")
         expectShortError("FileComponent.ListDirectories: filesystem error", files.ListDirectories, files, long)
         expectShortError("FileComponent.ListFiles: The path leaves", files.ListFiles, files, "../" .. long)
         expectShortError("FileComponent.SaveGameToSlot: Cannot open", files.SaveGameToSlot, files, long, "")

@@ -7,19 +7,25 @@
 namespace Trunel::Lua {
 namespace {
 
-/// "filesystem error: status: File name too long [path]", with each path quoted in short.
+/// "filesystem error: status: File name too long [path]", with each path quoted in short. The message is made again
+/// from the error's parts, since a path may hold anything, brackets included: the reason as the error was made, then
+/// the paths that the whole text quotes after it, each in its place.
 std::string DescribeFileSystemError(const std::filesystem::filesystem_error& error)
 {
-    std::string_view text = error.what();
-    std::string paths;
-    for (const std::filesystem::path* path : {&error.path2(), &error.path1()}) {
+    const std::string_view text = error.what();
+    std::string message = "filesystem error: " + std::string(error.std::system_error::what());
+    if (!text.starts_with(message))
+        return Strings::Excerpt(text);
+    std::size_t end = message.size();
+    for (const std::filesystem::path* path : {&error.path1(), &error.path2()}) {
         const std::string quoted = " [" + path->native() + "]";
-        if (text.ends_with(quoted)) {
-            text.remove_suffix(quoted.size());
-            paths.insert(0, " [" + Strings::Excerpt(path->native()) + "]");
-        }
+        if (text.substr(end, quoted.size()) != quoted)
+            break;
+        message += " [" + Strings::Excerpt(path->native()) + "]";
+        end += quoted.size();
     }
-    return std::string(text) + paths;
+    // Worded otherwise, it is quoted as any long text is.
+    return end == text.size() ? message : Strings::Excerpt(text);
 }
 
 } // namespace

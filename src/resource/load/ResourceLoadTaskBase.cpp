@@ -76,9 +76,9 @@ void ResourceLoadTaskBase::RunResourceLoadTaskCompleteCallbacks()
         if (m_State == ResourceLoadTaskState::Failure) {
             RunLoadAssetFailureCallback(caller, m_ErrorMessage);
         } else if (!caller.IsTypeValid) {
-            RunLoadAssetFailureCallback(caller, TextUtil::Format("Asset Type Dismatch! {0} is {1}, not {2}",
-                                                                 m_AssetPath, GetAssetTypeName(*m_ResultAsset),
-                                                                 caller.AssetType->GetName()));
+            RunLoadAssetFailureCallback(
+                caller, TextUtil::Format("Asset Type Dismatch! {0} is {1}, not {2}", Strings::Excerpt(m_AssetPath),
+                                         GetAssetTypeName(*m_ResultAsset), caller.AssetType->GetName()));
         } else if (!m_ResultAsset->AsObject()) {
             RequestAgain(std::move(caller));
         } else {

@@ -44,7 +44,8 @@ void LocalResourceLoadTask::OnAssetLoadComplete(const std::string& assetPath,
         DoAssetLoadSuccess(asset);
         return;
     }
-    const std::string message = TextUtil::Format("Local Resource Task Load Error: No Such Asset: {0}", assetPath);
+    const std::string message =
+        TextUtil::Format("Local Resource Task Load Error: No Such Asset: {0}", Strings::Excerpt(assetPath));
     Log::Warning("[Trunel] {0}", message);
     DoAssetLoadFailure(message);
 }

@@ -64,8 +64,8 @@ void StreamResourceLoadTask::LoadAssetByAssetArchive()
         StartAssetLoader();
         return;
     }
-    DoAssetLoadFailure(LogError("Stream Resource Load Error: {0} Relate AssetArchive {1} Error!", GetAssetPath(),
-                                m_RelateAssetArchivePath));
+    DoAssetLoadFailure(LogError("Stream Resource Load Error: {0} Relate AssetArchive {1} Error!",
+                                Strings::Excerpt(GetAssetPath()), m_RelateAssetArchivePath));
 }
 
 void StreamResourceLoadTask::StartAssetLoader()

@@ -21,8 +21,8 @@ void StreamResourceLoader::LoadAssetByAssetArchive(const std::string& relateAsse
     m_AssetArchivePath = relateAssetArchivePath;
     const std::shared_ptr<Engine::AssetArchive> archive = m_ResourceReference->GetAssetArchive(relateAssetArchivePath);
     if (!archive) {
-        Finish(nullptr, LogError("Stream Asset Load Error: Asset {0} Relate AssetArchive {1} is null!", GetAssetPath(),
-                                 relateAssetArchivePath));
+        Finish(nullptr, LogError("Stream Asset Load Error: Asset {0} Relate AssetArchive {1} is null!",
+                                 Strings::Excerpt(GetAssetPath()), relateAssetArchivePath));
     } else if (Engine::AssetPath::IsScene(GetAssetPath())) {
         // The scene component builds the scene; all it needs of us is that the archive stays loaded.
         DoLoadAssetSuccess(archive);
@@ -38,10 +38,11 @@ void StreamResourceLoader::Update()
     if (m_Request->GetResult())
         DoLoadAssetSuccess(m_Request->GetResult());
     else if (m_AssetArchivePath)
-        Finish(nullptr,
-               LogError("Stream Asset Load Error: Asset {0} Load From Relate AssetArchive Failed!", GetAssetPath()));
+        Finish(nullptr, LogError("Stream Asset Load Error: Asset {0} Load From Relate AssetArchive Failed!",
+                                 Strings::Excerpt(GetAssetPath())));
     else
-        Finish(nullptr, LogError("Stream Asset Load Error: Asset {0} Load From Resources Failed!", GetAssetPath()));
+        Finish(nullptr, LogError("Stream Asset Load Error: Asset {0} Load From Resources Failed!",
+                                 Strings::Excerpt(GetAssetPath())));
 }
 
 void StreamResourceLoader::DoLoadAssetSuccess(std::shared_ptr<Engine::Asset> asset)

@@ -88,7 +88,8 @@ void UIPackageObject::LoadTextureItemAsset(const std::string& textureName, UiKit
     UiKit::PackageItem* image = FindImage(textureName);
     if (!image) {
         Call(callback, nullptr,
-             TextUtil::Format("Load UiKitTexture Errro: {0} No Such UiKitTexture {1}!", m_DescFilePath, textureName));
+             TextUtil::Format("Load UiKitTexture Errro: {0} No Such UiKitTexture {1}!",
+                              Strings::Excerpt(m_DescFilePath), Strings::Excerpt(textureName)));
     } else if (image->Atlas->Asset || m_UIPackage->IsDestroyed()) {
         PrepareAnswer({textureName, std::move(callback)})();
     } else {
@@ -117,7 +118,8 @@ void UIPackageObject::CheckLoadTextureDone()
 
 std::string UIPackageObject::DescribeLostTexture(const std::string& descFilePath, const std::string& textureName)
 {
-    return TextUtil::Format("Load UiKitTexture Errro: {0} Load UiKitTexture {1} Failed!", descFilePath, textureName);
+    return TextUtil::Format("Load UiKitTexture Errro: {0} Load UiKitTexture {1} Failed!",
+                            Strings::Excerpt(descFilePath), Strings::Excerpt(textureName));
 }
 
 void UIPackageObject::SubOuterReference(int count)

@@ -82,6 +82,11 @@ void BindEchoes(Module& module)
         .Function("ThrowOdd", [] { throw 7; })
         .Function("ThrowBadAlloc", [] { throw std::bad_alloc(); })
         .Function("ThrowFileSystemError",
+                  [](const std::string& path) {
+                      const std::error_code tooLong = std::make_error_code(std::errc::filename_too_long);
+                      throw std::filesystem::filesystem_error("status", path, tooLong);
+                  })
+        .Function("ThrowFileSystemError",
                   [](const std::string& path1, const std::string& path2) {
                       const std::error_code tooLong = std::make_error_code(std::errc::filename_too_long);
                       throw std::filesystem::filesystem_error("copy", path1, path2, tooLong);
@@ -183,6 +188,15 @@ TEST_F(Binder, ErrorsNameTheMemberAndTheArgument)
         {"T.Echo.ThrowFileSystemError(string.rep('a', 1e6), string.rep('b', 300))",
          "chunk:1: Echo.ThrowFileSystemError: filesystem error: copy: File name too long [" + std::string(256, 'a') +
              "... (1000000 bytes)] [" + std::string(256, 'b') + "... (300 bytes)]"},
+        // A path may end as the quoting of an empty one would.
+        {"T.Echo.ThrowFileSystemError('a [')",
+         "chunk:1: Echo.ThrowFileSystemError: filesystem error: status: File name too long [a []"},
+        {"T.Echo.ThrowFileSystemError(string.rep('a', 1e6) .. ' [')",
+         "chunk:1: Echo.ThrowFileSystemError: filesystem error: status: File name too long [" + std::string(256, 'a') +
+             "... (1000002 bytes)]"},
+        {"T.Echo.ThrowFileSystemError(string.rep('a', 1e6) .. ' [', '')",
+         "chunk:1: Echo.ThrowFileSystemError: filesystem error: copy: File name too long [" + std::string(256, 'a') +
+             "... (1000002 bytes)] []"},
         {"print(setmetatable({}, {__tostring = function() error('from Lua', 0) end}))", "from Lua"},
         {"bell.Rang:Add()", "chunk:1: Event.Add: bad argument #1 (function expected, got nil)"},
         {"set(T.Square(1), 'Tag', 1)", "chunk:1: Square.Tag: the property is read-only"},
