@@ -340,6 +340,31 @@ TEST_P(BothModesTest, CallersAreAnsweredInTheOrderTheyAskedThoughEachAnswerDestr
     EXPECT_FALSE(Console.Contains("Reference Error"));
 }
 
+TEST_P(BothModesTest, CallersWhoWaitAfreshAreAnsweredInTheOrderTheyAskedWhenTheFreshLoadFails)
+{
+    // The first answer destroys the asset, takes away what it was made from, and asks five times more. The four who
+    // waited with it join that failing load behind the five newcomers, and are still answered before them.
+    std::vector<std::string> answers;
+    const auto caller = [&](int number) -> LoadAssetCallbacks {
+        return {[&, number](auto&&...) { answers.push_back(fmt::format("{}ok", number)); },
+                [&, number](auto&&...) { answers.push_back(fmt::format("{}fail", number)); }};
+    };
+    Component().LoadAsset(A, 0, nullptr, {[&](auto&, const auto& asset, auto&&...) {
+                              answers.emplace_back("1ok");
+                              Engine::DestroyImmediate(asset.get());
+                              std::filesystem::remove(AppDir / "Resources/a.txt");
+                              for (int number = 6; number <= 10; ++number)
+                                  Component().LoadAsset(A, 0, nullptr, caller(number));
+                          }});
+    for (int number = 2; number <= 5; ++number)
+        Component().LoadAsset(A, 0, nullptr, caller(number));
+    Resources->Settle();
+    EXPECT_THAT(answers,
+                ElementsAre("1ok", "2fail", "3fail", "4fail", "5fail", "6fail", "7fail", "8fail", "9fail", "10fail"));
+    EXPECT_EQ(Component().GetAllAssetRefCnts(), (Counts{{A, 1}}));
+    EXPECT_FALSE(Console.Contains("Reference Error"));
+}
+
 TEST_P(BothModesTest, OnlyTheArchiveModeCountsArchivesOrNeedsAManifest)
 {
     EXPECT_EQ(Component().GetAllAssetArchiveRefCnts().has_value(), !GetParam());
