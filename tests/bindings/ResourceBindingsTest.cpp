@@ -67,11 +67,12 @@ TEST_F(ResourceBindingsTest, ATemplateArrivesAsItsSceneObjectAndAFailureAsItsTex
 
 TEST_F(ResourceBindingsTest, AnAssetThatAScriptDestroyedIsLoadedAgainAndItsCountsBalance)
 {
-    Run(R"(got = {}
-           keep = Trunel.LoadAssetCallbacks(function(_, asset) got[#got + 1] = asset end, function(_, message) note(message) end)
+    // What each path gave, in the order of its answers: two different paths may be answered in either order.
+    Run(R"(got = {[story] = {}, [knight] = {}}
+           keep = Trunel.LoadAssetCallbacks(function(path, asset) table.insert(got[path], asset) end, function(_, message) note(message) end)
            resources:LoadAsset(story, 0, Engine.TextAsset, keep, nil))");
     Resources.Settle();
-    Run(R"(first = got[1]
+    Run(R"(first = got[story][1]
            Engine.Object.DestroyImmediate(first)
            resources:LoadAsset(story, 0, Engine.TextAsset, keep, nil)
            local destroying = Trunel.LoadAssetCallbacks(function(_, asset) Engine.Object.DestroyImmediate(asset) end)
@@ -79,10 +80,10 @@ TEST_F(ResourceBindingsTest, AnAssetThatAScriptDestroyedIsLoadedAgainAndItsCount
            resources:LoadAsset(knight, 0, Engine.SceneObject, keep, nil))");
     Resources.Settle();
     Run(R"(expect(heard, {})
-           assert(got[2] and got[2] ~= first, "a live story")
-           expect(got[2].Text, "Once")
-           assert(got[3], "a live knight")
-           expect(got[3].Name, "Knight")
+           expect({#got[story], #got[knight]}, {2, 1})
+           assert(got[story][2] ~= first, "a live story")
+           expect(got[story][2].Text, "Once")
+           expect(got[knight][1].Name, "Knight")
            expect(resources:GetAllAssetRefCnts(), {[story] = 2, [knight] = 2})
            for _, path in ipairs({story, story, knight, knight}) do resources:UnloadAsset(path) end
            resources:GC()
