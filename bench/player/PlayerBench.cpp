@@ -5,6 +5,7 @@
 #include "player/ComponentCatalog.h"
 #include "player/StartScene.h"
 #include "support/Bench.h"
+#include "support/ConsoleCapture.h"
 #include "support/TcpServer.h"
 #include "support/TempDir.h"
 #include "support/Wait.h"
@@ -94,9 +95,18 @@ void Bench::Run()
     Engine::Host host({.AppPath = app.Path(), .PersistentDataPath = data.Path()});
     Player::RegisterComponentTypes();
     Player::CreateStartScene({});
-    // With no time passing, start-up stays in the wait for its first retry and every component is idle.
+    // Start-up begins in the first frames, and its first step fails once the request for the web update
+    // configuration, which has no address here, comes back from the transfer thread: on a busy machine, many frames
+    // later. From then on, with no time passing, start-up stays in the wait for its retry and every component is idle.
     const auto step = [&] { host.Step(0); };
-    Seconds(step);
+    {
+        const Testing::ConsoleCapture console;
+        Check(Testing::WaitUntil([&] {
+                  step();
+                  return console.Contains("[Trunel] Init Web Config Procedure Error!");
+              }),
+              "Start-up did not come to wait for its retry.");
+    }
     ReportAtMost("Heap allocations of an idle frame, with every component", Allocations(step), 0);
     MeasureSocketDelivery(host);
 
