@@ -2,11 +2,14 @@
 #include "kernel/config/ConfigComponent.h"
 #include "kernel/core/BaseComponent.h"
 #include "kernel/file/FileComponent.h"
+#include "platform/base/Strings.h"
 
 #include <fmt/format.h>
 
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -177,8 +180,22 @@ TEST_F(KernelBindings, AFormatWhoseResultNoLuaStringCouldHoldIsRefusedByName)
     )");
 }
 
+constexpr std::string_view Unbounded = "the address space cannot be bounded here";
+
+/// Whether the address space is bounded as asked. An emulator that shares its host's limits takes the bound and
+/// holds nothing to it.
+bool IsBounded(rlim_t limit)
+{
+    void* beyond = mmap(nullptr, limit, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (beyond == MAP_FAILED)
+        return true;
+    munmap(beyond, limit);
+    return false;
+}
+
 /// Evaluates the expression in a child process whose address space ends a gigabyte past what it uses now, and gives
-/// what it comes to: a text, or the reason why there is none.
+/// what it comes to, in short: a text, the reason why there is none, or Unbounded. What the child prints goes nowhere,
+/// since it may be gigabytes.
 std::string EvalWithLittleMemory(Testing::Script& script, const std::string& expression)
 {
     int result[2];
@@ -187,16 +204,23 @@ std::string EvalWithLittleMemory(Testing::Script& script, const std::string& exp
     const pid_t child = fork();
     if (child == 0) {
         close(result[0]);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
         std::size_t pages = 0;
         std::ifstream("/proc/self/statm") >> pages;
         const rlim_t limit = pages * sysconf(_SC_PAGESIZE) + (rlim_t{1} << 30);
         const rlimit little{limit, limit};
-        std::string text = "no limit";
-        if (setrlimit(RLIMIT_AS, &little) == 0) {
+        std::string text;
+        if (setrlimit(RLIMIT_AS, &little) != 0) {
+            text = "no limit";
+        } else if (!IsBounded(limit)) {
+            text = Unbounded;
+        } else {
             try {
-                text = script.Eval<std::string>(expression);
+                text = Strings::Excerpt(script.Eval<std::string>(expression));
             } catch (const std::exception& error) {
-                text = error.what();
+                text = Strings::Excerpt(error.what());
             }
         }
         const bool isWhole = write(result[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
@@ -220,6 +244,9 @@ protected:
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
         GTEST_SKIP() << "A sanitizer cannot run in a bounded address space.";
 #endif
+        if (EvalWithLittleMemory(*this, "'bounded'") == Unbounded)
+            GTEST_SKIP() << "setrlimit(RLIMIT_AS) bounds nothing here, as under an emulator that shares its host's "
+                            "limits.";
         // The same string of a megabyte 3000 times: copied, it would take three gigabytes.
         Run(R"(
             local text = string.rep("x", 1000000)
