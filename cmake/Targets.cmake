@@ -62,7 +62,9 @@ function(trunel_tests name)
     trunel_test_support_of(support)
     target_link_libraries(test_${name} PRIVATE ${support} GTest::gmock_main ${ARGN})
     set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
-    gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    # The list is written when the program is linked. Written when ctest starts, it would be written by two runs of
+    # the suite at once after a build, and each could read the other's half-written list.
+    gtest_discover_tests(test_${name} TEST_PREFIX ${name}. DISCOVERY_MODE POST_BUILD DISCOVERY_TIMEOUT 60
         NO_PRETTY_VALUES PROPERTIES TIMEOUT 180)
 endfunction()
 
